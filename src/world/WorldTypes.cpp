@@ -48,8 +48,9 @@
 #include "world/triggers/TeleportTrigger.h"
 
 // A world object's mesh is chosen by its code (a resource's health); nothing is set in files.
+// Files refer to it as a renderer (a horde's variations list theirs).
 namespace engine {
-void Describe(Schema<MeshRenderer>&) {}
+void Describe(Schema<MeshRenderer>& s) { s.Implements<Renderer>(); }
 }  // namespace engine
 
 namespace game {

@@ -189,7 +189,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActorLocomotion", kSimpleActors},
     {"AdjustPipePressureObjective", kKinds},
     {"AnimancerSequence", kNotYet},
-    {"AssignableDialogAnimation", kNotYet},
     {"AtkTooltip", kItemScreens},
     {"AttractEnemiesOnDeath", kAlertsOtherTeams},
     {"AutoChunkSpawning", kNotYet},

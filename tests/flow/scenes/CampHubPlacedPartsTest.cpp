@@ -54,8 +54,8 @@ protected:
 };
 
 // The banner takes a strip at the bottom of the screen: the whole bottom row of the HUD stands
-// above it, as high as the expedition and inventory buttons, and comes down to its place once
-// the advertisements are bought away.
+// above it, as high as the inventory button, and comes down to its place once the
+// advertisements are bought away.
 TEST_F(CampHubPlacedParts, TheHudsBottomRowStandsClearOfTheBannerUntilTheAdsAreBoughtAway) {
     ASSERT_TRUE(Project<IBannerState>().IsBannerEnabled()) << "a new player sees the banner";
     Frames(2);
@@ -64,9 +64,8 @@ TEST_F(CampHubPlacedParts, TheHudsBottomRowStandsClearOfTheBannerUntilTheAdsAreB
         const char* name;
         float statedY;
     } row[] = {
-        {"ToolBadge", 90.0F},       {"MapButton", 90.0F},           {"RadioButton", 90.0F},
-        {"EnhancerButton", 90.0F},  {"TravelButtonHolder", 230.0F}, {"ExpeditionMapButton", 90.0F},
-        {"InventoryButton", 90.0F},
+        {"ToolBadge", 90.0F},      {"MapButton", 90.0F},           {"RadioButton", 90.0F},
+        {"EnhancerButton", 90.0F}, {"TravelButtonHolder", 230.0F}, {"InventoryButton", 90.0F},
     };
     for (const auto& element : row) {
         SCOPED_TRACE(element.name);
