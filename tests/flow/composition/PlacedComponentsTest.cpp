@@ -107,6 +107,23 @@ constexpr std::string_view kDriveScenery =
     "the drives' scenery is shown by its own managers (the roadside groups by distance, the road "
     "crowds by their spawner, the gates by their behaviour): no shipped drive object waits for "
     "the car to pass a point";
+constexpr std::string_view kPreviewSequences =
+    "the skin previews' clip sequence, played only by events bound in the preview templates "
+    "(scene files bind no events), and the shipped previews carry no model to animate";
+constexpr std::string_view kChunkZombies =
+    "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
+    "workshop, holds only piles to break, and the camp's one standing zombie is the yard's";
+constexpr std::string_view kTimedShakes =
+    "every shipped shake comes from its own event (blasts, line blasts, impacts, charges, deaths, "
+    "the popups' taps): no shipped object starts a timed list of shakes when it shows";
+constexpr std::string_view kSelfFitting =
+    "the shipped panels that follow another element fit themselves on the screen (the info "
+    "widgets and tooltips go above or below what they follow); the speech bubbles and world "
+    "widgets stand on world canvases";
+constexpr std::string_view kSafeTexts =
+    "the boot waits for the maker SDK before the first scene with a fixed text loads, so every "
+    "shipped fixed text is made after it started, where the common LocalizedText serves; the "
+    "loading curtain's texts are written by the curtain";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
@@ -188,15 +205,15 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
     {"ActorLocomotion", kSimpleActors},
     {"AdjustPipePressureObjective", kKinds},
-    {"AnimancerSequence", kNotYet},
+    {"AnimancerSequence", kPreviewSequences},
     {"AtkTooltip", kItemScreens},
     {"AttractEnemiesOnDeath", kAlertsOtherTeams},
-    {"AutoChunkSpawning", kNotYet},
+    {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
     {"BridgeActionOnAssemble", kBridge},
     {"BuildingVisibilityByObjective", kKinds},
     {"CPNotificationWidget", kCombatPowerToast},
-    {"CameraShakeCommandCreator", kNotYet},
+    {"CameraShakeCommandCreator", kTimedShakes},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kFonts},
     {"CharacterVisuals", kNotYet},
@@ -214,7 +231,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CompleteExpeditionObjective", kKinds},
     {"ConnectWiresObjective", kKinds},
     {"ConstantRotation", kTurnedByOwners},
-    {"ConstrainToScreenSize", kNotYet},
+    {"ConstrainToScreenSize", kSelfFitting},
     {"ConvertResourcesFromCourierObjective", kKinds},
     {"ConvertResourcesObjective", kKinds},
     {"CourierConverterWidget", kConverters},
@@ -259,7 +276,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
     {"LoadSceneAfterCinematic", kCinematicLoads},
-    {"LocalizedSafeText", kNotYet},
+    {"LocalizedSafeText", kSafeTexts},
     {"MerchantDoorBehaviour", kNotYet},
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
