@@ -88,8 +88,8 @@ constexpr std::string_view kLayoutElements =
     "it heightens a layout element, and layout elements are not a scene-file component: no "
     "shipped layout can hand it one";
 constexpr std::string_view kSimpleActors =
-    "the locomotion of actors that never fight: every shipped actor is an enemy or a boss, whose "
-    "AggresiveLocomotion adds the combat cycle";
+    "the locomotion of actors that never fight: every shipped walking actor is an enemy or a "
+    "boss, whose AggresiveLocomotion adds the combat cycle";
 constexpr std::string_view kFonts =
     "it sets the overlay material of its text's font preset, and no shipped text names a font "
     "asset (all draw with the default font, which has no preset)";

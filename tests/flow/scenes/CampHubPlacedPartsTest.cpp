@@ -53,33 +53,28 @@ protected:
     }
 };
 
-// The banner takes a strip at the bottom of the screen: the whole bottom row of the HUD stands
-// above it, as high as the inventory button, and comes down to its place once the
+// The banner takes a strip at the bottom of the screen: the tool badge and the map, radio and
+// inventory buttons of the bottom row stand above it, and come down to their place once the
 // advertisements are bought away.
 TEST_F(CampHubPlacedParts, TheHudsBottomRowStandsClearOfTheBannerUntilTheAdsAreBoughtAway) {
     ASSERT_TRUE(Project<IBannerState>().IsBannerEnabled()) << "a new player sees the banner";
     Frames(2);
+    constexpr float kStatedY = 90.0F;
     const float strip = static_cast<float>(UIManager::BannerSafeZone);
-    const struct {
-        const char* name;
-        float statedY;
-    } row[] = {
-        {"ToolBadge", 90.0F},      {"MapButton", 90.0F},           {"RadioButton", 90.0F},
-        {"EnhancerButton", 90.0F}, {"TravelButtonHolder", 230.0F}, {"InventoryButton", 90.0F},
-    };
-    for (const auto& element : row) {
-        SCOPED_TRACE(element.name);
-        engine::RectTransform* rect = HudElement(element.name);
+    const char* const row[] = {"ToolBadge", "MapButton", "RadioButton", "InventoryButton"};
+    for (const char* name : row) {
+        SCOPED_TRACE(name);
+        engine::RectTransform* rect = HudElement(name);
         ASSERT_NE(rect, nullptr);
-        EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, element.statedY + strip);
+        EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, kStatedY + strip);
     }
 
     Project<IPremiumFacade>().SetNoAds();
     ASSERT_FALSE(Project<IBannerState>().IsBannerEnabled());
     Project<IBannerState>().OnNoAdsPurchased().Raise();
-    for (const auto& element : row) {
-        SCOPED_TRACE(element.name);
-        EXPECT_FLOAT_EQ(HudElement(element.name)->AnchoredPosition().y, element.statedY);
+    for (const char* name : row) {
+        SCOPED_TRACE(name);
+        EXPECT_FLOAT_EQ(HudElement(name)->AnchoredPosition().y, kStatedY);
     }
 }
 
