@@ -50,7 +50,9 @@
 // A world object's mesh is chosen by its code (a resource's health); nothing is set in files.
 // Files refer to it as a renderer (a horde's variations list theirs).
 namespace engine {
-void Describe(Schema<MeshRenderer>& s) { s.Implements<Renderer>(); }
+void Describe(Schema<MeshRenderer>& s) {
+    s.Implements<Renderer>();
+}
 }  // namespace engine
 
 namespace game {
