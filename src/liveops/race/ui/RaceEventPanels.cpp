@@ -118,10 +118,12 @@ void RaceEventFinishWidget::Setup() {
     if (facade_ == nullptr) {
         return;
     }
+    // Shown first: the player's figure picks an idle clip as it is enabled, which would replace
+    // the place's clip the podium gives it.
+    gameObject()->SetActive(true);
     if (RaceEventCharactersWidget* characters = charactersWidget.Get()) {
         characters->ShowParticipants(RaceEventDialogStateTypeId::Finished);
     }
-    gameObject()->SetActive(true);
     ShowPlayerRewardIcon();
     SetRewardInfoText(
         static_cast<int>(facade_->Progress().GetPlace(RaceEventParticipantTypeId::Player)));
