@@ -95,17 +95,23 @@ void RaceEventBotVisuals::RefreshEquipment() {
 }
 
 void RaceEventBotVisuals::PlayIdleAnimation() {
-    engine::AnimationPlayer* player = animationPlayer.Get();
-    if (player == nullptr || idleClips.empty()) {
+    if (engine::AnimationPlayer* player = animationPlayer.Get()) {
+        PlayRandomLoop(*player, idleClips);
+    }
+}
+
+void RaceEventBotVisuals::PlayRandomLoop(engine::AnimationPlayer& player,
+                                         const std::vector<engine::ClipTransition>& clips) {
+    if (clips.empty()) {
         return;
     }
-    const engine::ClipTransition& clip = idleClips[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(idleClips.size())))];
+    const engine::ClipTransition& clip =
+        clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
     const engine::AnimationClip* animation = clip.clip.Get();
     if (animation == nullptr) {
         return;
     }
-    if (engine::AnimationState* state = player->Play(clip)) {
+    if (engine::AnimationState* state = player.Play(clip)) {
         state->SetTime(engine::Random::Range(0.0F, animation->length));
     }
 }

@@ -51,6 +51,9 @@ public:
     // Without saved looks the figure keeps the ones it has (logged).
     void RefreshEquipment();
     void PlayIdleAnimation();
+    // A random clip of the list, joined at a random point so figures do not move in step.
+    static void PlayRandomLoop(engine::AnimationPlayer& player,
+                               const std::vector<engine::ClipTransition>& clips);
     void EquipTool(int toolLevel);
     void EquipWeapon(const std::string& id);
     void CreateWeapon(const CombatWeaponConfig& config);

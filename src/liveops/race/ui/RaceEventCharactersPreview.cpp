@@ -4,8 +4,6 @@
 #include <array>
 
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/animation/AnimationState.h"
-#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Waits.h"
@@ -19,27 +17,6 @@
 #include "liveops/race/ui/RaceEventPanels.h"
 
 namespace game {
-
-namespace {
-
-// A random idle loop, joined at a random point so the figures do not move in step.
-void PlayIdleFrom(engine::AnimationPlayer& player,
-                  const std::vector<engine::ClipTransition>& clips) {
-    if (clips.empty()) {
-        return;
-    }
-    const engine::ClipTransition& clip =
-        clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
-    const engine::AnimationClip* animation = clip.clip.Get();
-    if (animation == nullptr) {
-        return;
-    }
-    if (engine::AnimationState* state = player.Play(clip)) {
-        state->SetTime(engine::Random::Range(0.0F, animation->length));
-    }
-}
-
-}  // namespace
 
 void RaceEventFinishPositionData::Describe(engine::Schema<RaceEventFinishPositionData>& s) {
     s.Field("place", &RaceEventFinishPositionData::place);
@@ -149,7 +126,7 @@ void RaceEventCharactersPreview::PlayBotLoopAnimation(RaceEventBotVisuals& bot,
         return;
     }
     if (state == RaceEventDialogStateTypeId::Default) {
-        PlayIdleFrom(*player, idleClips);
+        RaceEventBotVisuals::PlayRandomLoop(*player, idleClips);
         return;
     }
     if (const engine::ClipTransition* clip = FinishClipOf(PlaceOf(bot.TypeID()))) {
