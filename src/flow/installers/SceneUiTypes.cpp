@@ -37,6 +37,8 @@
 #include "liveops/challenges/ui/ChallengesProgress.h"
 #include "liveops/featureunlock/FeatureUnlockDialog.h"
 #include "liveops/featureunlock/FeatureUnlockWidget.h"
+#include "liveops/race/ui/RaceEventBotVisuals.h"
+#include "liveops/race/ui/RaceEventCharactersPreview.h"
 #include "liveops/race/ui/RaceEventDialog.h"
 #include "liveops/race/ui/RaceEventJoinDialog.h"
 #include "liveops/race/ui/RaceEventPanels.h"
@@ -390,6 +392,9 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<RaceEventTutorialWidget>("RaceEventTutorialWidget");
     types.Register<RaceEventFinishInfoWidget>("RaceEventFinishInfoWidget");
     types.Register<RaceEventFinishWidget>("RaceEventFinishWidget");
+    types.Register<RaceEventBotVisuals>("RaceEventBotVisuals");
+    types.Register<RaceEventCharactersPreview>("RaceEventCharactersPreview");
+    types.Register<RaceEventCharactersWidget>("RaceEventCharactersWidget");
     types.Register<BonusUpgradeDialog>("BonusUpgradeDialog");
     types.Register<BoosterWidget>("BoosterWidget");
     types.Register<BoosterButton>("BoosterButton");

@@ -141,6 +141,8 @@ constexpr std::string_view kOneWayTeleports =
     "mall, the museum), whose level chunks do not ship yet (the mall ships only its arena)";
 constexpr std::string_view kFloatingTextKinds =
     "the floating texts' common base: scenes place its damage, currency and pulse kinds";
+constexpr std::string_view kCharacterBodies =
+    "the dressed figures' common base: templates place its equipment-preview and race-bot kinds";
 constexpr std::string_view kCrossbow =
     "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
     "shotgun)";
@@ -216,7 +218,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CameraShakeCommandCreator", kTimedShakes},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kFonts},
-    {"CharacterVisuals", kNotYet},
+    {"CharacterVisuals", kCharacterBodies},
     {"CheckpointCompletedCinematicTrigger", kCinematicStarts},
     {"CinematicObjectsHandler", kCinematicScenery},
     {"CinematicsTrigger", kCinematicStarts},

@@ -1,26 +1,46 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "config/IConfigsService.h"
+#include "config/records/CombatWeaponConfig.h"
+#include "config/records/EquipmentConfigs.h"
+#include "config/records/SkinConfig.h"
+#include "config/records/WeaponConfig.h"
 #include "config/remote/RemoteGameConfig.h"
+#include "engine/core/Log.h"
 #include "engine/device/FileLocalNotifications.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/frame/FocusListener.h"
+#include "items/preview/CharacterPreview.h"
 #include "liveops/race/IRaceEventFacade.h"
+#include "liveops/race/IRaceEventProgressService.h"
 #include "liveops/race/IRaceEventSaveDataService.h"
 #include "liveops/race/IRaceEventTimeService.h"
+#include "liveops/race/ui/RaceEventBotVisuals.h"
+#include "liveops/race/ui/RaceEventCharactersPreview.h"
 #include "liveops/race/ui/RaceEventDialog.h"
 #include "liveops/race/ui/RaceEventJoinDialog.h"
 #include "liveops/race/ui/RaceEventPanels.h"
 #include "liveops/race/ui/RaceEventParticipantColumn.h"
 #include "liveops/race/ui/RaceEventWidget.h"
 #include "persistence/records/Resource.h"
+#include "player/rig/Rig.h"
+#include "player/rig/RigPart.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "ui/core/Button.h"
 #include "ui/hud/GameplayDialog.h"
@@ -61,7 +81,51 @@ protected:
         return *button;
     }
     RaceEventDialog& RaceDialog() { return *SceneUi().GetDialog<RaceEventDialog>(); }
+    // From the HUD through the join dialog; the bots are still being searched for.
+    void StartJoining() {
+        HudButton().CheckState();
+        HudButton().ClickPerformed();
+        Frames(5);
+        SceneUi().GetDialog<RaceEventJoinDialog>()->joinButton->OnClick.Raise();
+        Frames(3);
+    }
+    RaceEventParticipantData& Participant(RaceEventParticipantTypeId type) {
+        for (auto& entry : *Record().raceEventParticipantsData) {
+            if (entry.typeId == type) {
+                return entry;
+            }
+        }
+        throw std::logic_error("no such participant");
+    }
+    const CombatWeaponConfig& WeaponOn(HolsterType holster) {
+        for (const auto& config : Project<IConfigsService>().WeaponEquipmentConfigs()) {
+            const auto* weapon = dynamic_cast<const CombatWeaponConfig*>(config.get());
+            if (weapon != nullptr && weapon->holsterType == holster && !weapon->visual.empty()) {
+                return *weapon;
+            }
+        }
+        throw std::logic_error("no weapon for the holster");
+    }
+    const BodyEquipmentConfig& FirstShirt() {
+        for (const auto& config : Project<IConfigsService>().BodyEquipmentConfigs()) {
+            const auto* body = dynamic_cast<const BodyEquipmentConfig*>(config.get());
+            if (body != nullptr && body->GetType() == ItemType::Shirt) {
+                return *body;
+            }
+        }
+        throw std::logic_error("no shirt");
+    }
 };
+
+template <typename TRenderer>
+std::string MeshOf(const TRenderer* renderer) {
+    return renderer != nullptr && renderer->SharedMesh() != nullptr ? renderer->SharedMesh()->name
+                                                                    : "";
+}
+
+int ChildCount(const engine::Ref<engine::Transform>& parent) {
+    return parent ? static_cast<int>(parent->ChildCount()) : -1;
+}
 
 TEST_F(RaceEventInGame, JoinFromTheHudGatherAndClaimThePlace) {
     StartCamp();
@@ -164,6 +228,156 @@ TEST_F(RaceEventInGame, BeforeJoiningTheReminderIsTheNextRace) {
     FocusListener::OnApplicationFocused().Raise(false);
     ASSERT_EQ(device.Entries().size(), 1U);
     EXPECT_EQ(device.Entries()[0].notification.title, "A new race starts");
+}
+
+// Each bot column dresses its bot in the looks its race drew: a skin's own parts on the rig, or
+// in the default skin the drawn body pieces; the weapon on its holster, the tool of its level.
+TEST_F(RaceEventInGame, EachBotWearsTheLooksItsRaceDrew) {
+    StartCamp();
+    StartJoining();
+    // The looks set by hand before the first bot turns up, so nothing rests on the draw.
+    std::vector<RaceEventParticipantTypeId> bots;
+    for (const auto& entry : *Record().raceEventParticipantsData) {
+        if (entry.typeId >= RaceEventParticipantTypeId::DefaultBot) {
+            bots.push_back(entry.typeId);
+        }
+    }
+    ASSERT_EQ(bots.size(), 3U);
+    const CombatWeaponConfig& backWeapon = WeaponOn(HolsterType::Back);
+    const CombatWeaponConfig& hipWeapon = WeaponOn(HolsterType::Hip);
+    const BodyEquipmentConfig& shirt = FirstShirt();
+    ASSERT_FALSE(shirt.equipmentMesh.empty()) << "a shipped shirt names the mesh a bot wears";
+    auto looks = [](SkinTypeId skin, const std::string& shirtId, const std::string& weaponId,
+                    int toolLevel) {
+        RaceEventBotEquipmentData data;
+        data.equippedSkinId = skin;
+        data.shirtID = shirtId;
+        data.weaponID = weaponId;
+        data.toolLevel = toolLevel;
+        return data;
+    };
+    Participant(bots[0]).botEquipmentData = looks(SkinTypeId::Zombie, shirt.Id, backWeapon.Id, 18);
+    Participant(bots[1]).botEquipmentData = looks(SkinTypeId::Default, shirt.Id, hipWeapon.Id, 18);
+    Participant(bots[2]).botEquipmentData->equippedSkinId = SkinTypeId::Unknown;
+    Frames(int(3.6F / kRaceFrame));
+    ASSERT_TRUE(Record().isPlayerJoined);
+
+    auto botOf = [this](std::size_t column) -> RaceEventBotVisuals& {
+        auto* bot = RaceDialog()
+                        .botParticipantColumns[column]
+                        ->characterVisuals->GetComponentInChildren<RaceEventBotVisuals>(true);
+        if (bot == nullptr) {
+            throw std::logic_error("no 3D bot in the column");
+        }
+        return *bot;
+    };
+    for (std::size_t i = 0; i < bots.size(); ++i) {
+        EXPECT_EQ(botOf(i).TypeID(), bots[i]) << "column " << i;
+    }
+    RaceEventBotVisuals& skinned = botOf(0);
+    const auto zombieSkin = Project<IConfigsService>().GetSkinConfig(SkinTypeId::Zombie);
+    ASSERT_NE(skinned.rig->GetRigPart(ItemType::Head), nullptr);
+    EXPECT_EQ(skinned.rig->GetRigPart(ItemType::Head)->gameObject()->Name(), zombieSkin->headAsset);
+    EXPECT_EQ(skinned.rig->GetRigPart(ItemType::Boots)->gameObject()->Name(),
+              zombieSkin->bootsAsset);
+    EXPECT_NE(MeshOf(skinned.topRenderer.Get()), shirt.equipmentMesh)
+        << "a skin's bot does not wear the drawn body pieces";
+    EXPECT_EQ(ChildCount(skinned.backWeaponParent), 1);
+    EXPECT_EQ(ChildCount(skinned.hipWeaponParent), 0);
+    EXPECT_EQ(MeshOf(skinned.toolMeshFilter.Get()),
+              Project<IConfigsService>().HarvestingToolConfig()->GetUpgradeConfig(18)->model);
+
+    RaceEventBotVisuals& plain = botOf(1);
+    EXPECT_EQ(MeshOf(plain.topRenderer.Get()), shirt.equipmentMesh);
+    ASSERT_FALSE(plain.topRenderer->SharedMaterials().empty());
+    EXPECT_EQ(plain.topRenderer->SharedMaterials()[0]->Name(), shirt.equipmentMaterial);
+    EXPECT_EQ(plain.rig->GetRigPart(ItemType::Head)->gameObject()->Name(), "Skin_Default_Head");
+    EXPECT_EQ(ChildCount(plain.hipWeaponParent), 1);
+    EXPECT_EQ(ChildCount(plain.backWeaponParent), 0);
+    // The next weapon replaces the worn one, whichever mount it hangs on.
+    plain.CreateWeapon(backWeapon);
+    EXPECT_EQ(ChildCount(plain.hipWeaponParent), 0);
+    EXPECT_EQ(ChildCount(plain.backWeaponParent), 1);
+
+    EXPECT_EQ(Participant(bots[2]).botEquipmentData->equippedSkinId, SkinTypeId::Default)
+        << "a bot without a drawn skin keeps the default one";
+
+    // Looks gone from the record: the figure keeps what it wears.
+    Participant(bots[1]).botEquipmentData.reset();
+    engine::LogCapture log;
+    plain.RefreshEquipment();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bot equipment save data is null"));
+    EXPECT_EQ(MeshOf(plain.topRenderer.Get()), shirt.equipmentMesh);
+}
+
+// The finish view's podium: the player's figure and each bot stand where their places stand,
+// the player's plate carries the pointer, scores stay within the goal, the badge and the clip
+// are the place's.
+TEST_F(RaceEventInGame, TheFinishStandsEveryoneOnThePodiumByPlace) {
+    StartCamp();
+    StartJoining();
+    Frames(int(3.6F / kRaceFrame));
+    ASSERT_TRUE(Record().isPlayerJoined);
+    RaceDialog().Close();
+    Frames(5);
+    const int goal = Race().Progress().MaxResources();
+    Participant(RaceEventParticipantTypeId::FastBot).gatherPercentPerEvent = 1.2F;
+    Participant(RaceEventParticipantTypeId::DefaultBot).gatherPercentPerEvent = 0.5F;
+    Participant(RaceEventParticipantTypeId::SlowBot).gatherPercentPerEvent = 0.2F;
+    Record().joinTime -= Race().Time().EventDuration() + 60;
+    Record().playerCollectedResources = goal * 7 / 10;
+    Frames(5);
+    const std::map<RaceEventParticipantTypeId, int> places{
+        {RaceEventParticipantTypeId::FastBot, 1},
+        {RaceEventParticipantTypeId::Player, 2},
+        {RaceEventParticipantTypeId::DefaultBot, 3},
+        {RaceEventParticipantTypeId::SlowBot, 4}};
+    for (const auto& [type, place] : places) {
+        ASSERT_EQ(static_cast<int>(Race().Progress().GetPlace(type)), place);
+    }
+
+    HudButton().CheckState();
+    HudButton().ClickPerformed();
+    Frames(5);
+    RaceEventFinishWidget& finish = *RaceDialog().finishWidget;
+    ASSERT_TRUE(finish.gameObject()->ActiveSelf());
+    RaceEventCharactersPreview& podium = *finish.charactersWidget->charactersPreview;
+    auto at = [&podium](int place) -> const RaceEventFinishPositionData& {
+        for (const auto& data : podium.finishPositionDatas) {
+            if (data.place == place) {
+                return data;
+            }
+        }
+        throw std::logic_error("no stand for the place");
+    };
+    auto same = [](const engine::Vector3& a, const engine::Vector3& b) {
+        return (a - b).Magnitude() < 1e-3F;
+    };
+
+    EXPECT_TRUE(same(podium.playerCharacter->LocalPosition(), at(2).standPosition));
+    const RaceEventFinishInfoWidget& playerPlate = *at(2).finishInfoWidget;
+    EXPECT_TRUE(playerPlate.pointer->ActiveSelf());
+    EXPECT_EQ(playerPlate.nameText->GetText(), Race().GetPlayerName());
+    EXPECT_EQ(playerPlate.scoreText->GetText(), std::to_string(goal * 7 / 10));
+    ASSERT_NE(podium.playerPreview->IdleClip(), nullptr);
+    EXPECT_EQ(podium.playerPreview->IdleClip()->clip.Key(), podium.finishClips[1].clip.Key());
+
+    ASSERT_EQ(podium.bots.size(), 3U);
+    for (const auto& bot : podium.bots) {
+        const int place = places.at(bot->TypeID());
+        EXPECT_TRUE(same(bot->transform()->LocalPosition(), at(place).standPosition))
+            << "bot of place " << place;
+        const RaceEventFinishInfoWidget& plate = *at(place).finishInfoWidget;
+        EXPECT_FALSE(plate.pointer->ActiveSelf());
+        EXPECT_EQ(plate.nameText->GetText(), Race().GetParticipantName(bot->TypeID()));
+    }
+    EXPECT_EQ(at(1).finishInfoWidget->scoreText->GetText(), std::to_string(goal))
+        << "past the goal the plate shows the goal";
+
+    ASSERT_NE(finish.rewardImage->GetSprite(), nullptr);
+    EXPECT_EQ(finish.rewardImage->GetSprite()->name, finish.rewardsSprites[1]);
+    EXPECT_EQ(finish.rewardInfoText->GetText(), Project<ILocalizationService>().GetLocalizedString(
+                                                    "RACE_EVENT_REWARD_INFO_SECOND_PLACE"));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "liveops/race/ui/RaceEventPanels.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
 #include "economy/ui/RewardDialog.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/ui/IUIManager.h"
@@ -12,8 +12,10 @@
 #include "liveops/race/IRaceEventProgressService.h"
 #include "liveops/race/IRaceEventSaveDataService.h"
 #include "liveops/race/IShowRaceEventOfferCommand.h"
+#include "liveops/race/ui/RaceEventCharactersPreview.h"
 #include "liveops/race/ui/RaceEventDialog.h"
 #include "ui/core/Button.h"
+#include "ui/hud/ResourceInfoWidget.h"
 
 namespace game {
 
@@ -82,9 +84,11 @@ void RaceEventFinishInfoWidget::Cleanup() {
 }
 
 void RaceEventFinishWidget::Describe(engine::Schema<RaceEventFinishWidget>& s) {
+    s.Field("charactersWidget", &RaceEventFinishWidget::charactersWidget);
     s.Field("claimButton", &RaceEventFinishWidget::claimButton);
     s.Field("rewardInfoText", &RaceEventFinishWidget::rewardInfoText);
-    s.Field("finishInfoWidgets", &RaceEventFinishWidget::finishInfoWidgets);
+    s.Field("rewardImage", &RaceEventFinishWidget::rewardImage);
+    s.Field("rewardsSprites", &RaceEventFinishWidget::rewardsSprites);
 }
 
 void RaceEventFinishWidget::InjectFrom(engine::IInstantiator& instantiator) {
@@ -114,30 +118,22 @@ void RaceEventFinishWidget::Setup() {
     if (facade_ == nullptr) {
         return;
     }
-    SetupPlates();
+    // Shown first: the player's figure picks an idle clip as it is enabled, which would replace
+    // the place's clip the podium gives it.
     gameObject()->SetActive(true);
+    if (RaceEventCharactersWidget* characters = charactersWidget.Get()) {
+        characters->ShowParticipants(RaceEventDialogStateTypeId::Finished);
+    }
+    ShowPlayerRewardIcon();
     SetRewardInfoText(
         static_cast<int>(facade_->Progress().GetPlace(RaceEventParticipantTypeId::Player)));
 }
 
-// Scores on the plates stay within 0 and the goal.
-void RaceEventFinishWidget::SetupPlates() {
-    auto& progress = facade_->Progress();
-    const int goal = progress.MaxResources();
-    std::vector<RaceEventParticipantTypeId> everyone{RaceEventParticipantTypeId::Player};
-    const auto& bots = facade_->GetBotParticipantTypes();
-    everyone.insert(everyone.end(), bots.begin(), bots.end());
-    for (const auto type : everyone) {
-        const int place = static_cast<int>(progress.GetPlace(type));
-        if (place < 1 || place > static_cast<int>(finishInfoWidgets.size())) {
-            continue;
-        }
-        if (RaceEventFinishInfoWidget* plate =
-                finishInfoWidgets[static_cast<std::size_t>(place - 1)].Get()) {
-            const bool isPlayer = type == RaceEventParticipantTypeId::Player;
-            plate->Setup(isPlayer ? facade_->GetPlayerName() : facade_->GetParticipantName(type),
-                         std::clamp(progress.GetProgress(type), 0, std::max(goal, 0)), isPlayer);
-        }
+void RaceEventFinishWidget::ShowPlayerRewardIcon() {
+    const int place =
+        static_cast<int>(facade_->Progress().GetPlace(RaceEventParticipantTypeId::Player));
+    if (place >= 1 && place <= static_cast<int>(rewardsSprites.size())) {
+        ShowSprite(rewardImage.Get(), rewardsSprites[static_cast<std::size_t>(place - 1)]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/records/SpriteAddress.h"
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -9,6 +10,7 @@
 #include "ui/core/Widget.h"
 
 namespace engine {
+class Image;
 class Text;
 }  // namespace engine
 
@@ -18,6 +20,7 @@ class Button;
 class IRaceEventFacade;
 class IShowRaceEventOfferCommand;
 class ILocalizationService;
+class RaceEventCharactersWidget;
 
 // How the race works, with the goal filled in.
 class RaceEventTutorialWidget final : public Widget {
@@ -54,14 +57,17 @@ public:
     void Cleanup();
 };
 
-// The finish: every participant's plate at its place, the player's reward line and the claim.
-// A podium place (1 to 3) shows the race offer once the reward presentation closes.
+// The finish: the podium with every participant at its place, the player's reward badge and
+// line, and the claim. A podium place (1 to 3) shows the race offer once the reward
+// presentation closes.
 class RaceEventFinishWidget final : public Widget {
 public:
+    engine::Ref<RaceEventCharactersWidget> charactersWidget;
     engine::Ref<Button> claimButton;
     engine::Ref<engine::Text> rewardInfoText;
+    engine::Ref<engine::Image> rewardImage;
     // By place, first to fourth.
-    std::vector<engine::Ref<RaceEventFinishInfoWidget>> finishInfoWidgets;
+    std::vector<SpriteAddress> rewardsSprites;
 
     static void Describe(engine::Schema<RaceEventFinishWidget>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
@@ -69,6 +75,7 @@ public:
                    IShowRaceEventOfferCommand& showRaceEventOfferCommand);
 
     void Setup();
+    void ShowPlayerRewardIcon();
     void SetRewardInfoText(int playerPlace);
     void ClaimRewards();
 
@@ -77,7 +84,6 @@ protected:
     void OnDisable() override;
 
 private:
-    void SetupPlates();
     void ShowRaceEventOfferOnRewardDialogClose();
 
     IRaceEventFacade* facade_ = nullptr;

@@ -9,6 +9,7 @@
 #include "liveops/race/IRaceEventFacade.h"
 #include "liveops/race/IRaceEventProgressService.h"
 #include "liveops/race/IRaceEventSaveDataService.h"
+#include "liveops/race/ui/RaceEventBotVisuals.h"
 
 namespace game {
 
@@ -135,8 +136,19 @@ void RaceEventParticipantColumn::Setup(RaceEventParticipantTypeId type) {
     if (RaceEventPlaceWidgetV2* place = placeWidget.Get()) {
         place->Setup(type);
     }
+    SetupBotCharacter(type);
     SetParticipantName(facade_->Saves().GetParticipantName(type));
     SaveLastSeenProgress(type);
+}
+
+void RaceEventParticipantColumn::SetupBotCharacter(RaceEventParticipantTypeId type) {
+    engine::GameObject* character = characterVisuals.Get();
+    if (auto* bot = character != nullptr
+                        ? character->GetComponentInChildren<RaceEventBotVisuals>(true)
+                        : nullptr) {
+        bot->Setup(type);
+        bot->PlayIdleAnimation();
+    }
 }
 
 void RaceEventParticipantColumn::SetParticipantName(const std::string& name) {

@@ -74,6 +74,8 @@ public:
 
 private:
     void ShowCharacter(bool shown);
+    // A bot's column wears that bot's looks.
+    void SetupBotCharacter(RaceEventParticipantTypeId type);
 
     IRaceEventFacade* facade_ = nullptr;
     ILocalizationService* localization_ = nullptr;
