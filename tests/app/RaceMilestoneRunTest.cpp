@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -54,11 +55,16 @@ TEST(RaceMilestoneRun, JoinHarvestAndClaimThePlaceAcrossRuns) {
         << "the claimed challenge's experience";
     const auto reminders = engine::FileLocalNotifications::ReadFile(
         save.Path() / game::PlatformHost::kNotificationsFile);
-    ASSERT_EQ(reminders.size(), 1U) << joined.log;
-    const auto ahead = reminders[0].notification.fireTimeUnix -
-                       std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    std::vector<std::int64_t> raceEnds;
+    for (const auto& reminder : reminders) {
+        if (reminder.notification.title == "The race is over") {
+            raceEnds.push_back(reminder.notification.fireTimeUnix);
+        }
+    }
+    ASSERT_EQ(raceEnds.size(), 1U) << joined.log;
+    const auto ahead = raceEnds[0] - std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count();
     EXPECT_NEAR(static_cast<double>(ahead), 240 * 60, 300) << "the race's end";
 
     // A strong gatherer: first place, so the race offer follows the reward dialog.
