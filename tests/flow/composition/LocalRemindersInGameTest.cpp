@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/IConfigsService.h"
+#include "config/records/FeatureUnlockConfig.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "economy/converters/IConverterFacade.h"
 #include "economy/converters/ProduceConverter.h"
@@ -209,6 +210,29 @@ TEST_F(LocalRemindersInGame, EachRunningJobIsRemindedOnceAtItsEnd) {
     EXPECT_EQ(once, std::size(rows)) << "nothing else is reminded";
     FocusListener::OnApplicationFocused().Raise(true);
     EXPECT_TRUE(Device().Entries().empty()) << "back in focus, nothing is left to show";
+}
+
+// Until the scavengers unlock, neither their run nor their idle store is reminded; the rest is.
+TEST_F(LocalRemindersInGame, LockedScavengersAreNotReminded) {
+    BootACampWithStock();
+    IScavengersFacade& scavengers = Project<IScavengersFacade>();
+    scavengers.Loot().StartScavenge("Wood");
+    ASSERT_TRUE(scavengers.Loot().IsScavengeInProgress());
+    // Gated behind the garage door, which this camp has not repaired.
+    FeatureUnlockRequirement door;
+    door.requirementTypeId = FeatureUnlockRequirementTypeId::RepairableBuilding;
+    door.repairableBuildingType = RepairableBuildingType::Garage;
+    const auto gate = Project<IConfigsService>().GetFeatureUnlockConfig(FeatureTypeId::Scavengers);
+    ASSERT_NE(gate, nullptr);
+    const_cast<FeatureUnlockConfig&>(*gate).unlockRequirements.push_back(door);
+
+    FocusListener::OnApplicationFocused().Raise(false);
+    EXPECT_TRUE(FireTimes("Scavengers are back", "Your scavengers brought loot home.").empty());
+    EXPECT_TRUE(
+        FireTimes("Scavenger store full", "The scavengers' finds are piling up: collect them.")
+            .empty());
+    EXPECT_EQ(FireTimes("Storage full", "The Crude Oil store is full: collect it.").size(), 1U);
+    const_cast<FeatureUnlockConfig&>(*gate).unlockRequirements.pop_back();
 }
 
 }  // namespace
