@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::vector<std::string> ReceivedNames(const SaveFolder& save) {
     std::vector<std::string> names;
@@ -54,11 +56,20 @@ TEST(RaceMilestoneRun, JoinHarvestAndClaimThePlaceAcrossRuns) {
         << "the claimed challenge's experience";
     const auto reminders = engine::FileLocalNotifications::ReadFile(
         save.Path() / game::PlatformHost::kNotificationsFile);
-    ASSERT_EQ(reminders.size(), 1U) << joined.log;
-    const auto ahead = reminders[0].notification.fireTimeUnix -
-                       std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    std::vector<std::string> titles;
+    std::vector<std::int64_t> raceEnds;
+    for (const auto& reminder : reminders) {
+        titles.push_back(reminder.notification.title);
+        if (reminder.notification.title == "The race is over") {
+            raceEnds.push_back(reminder.notification.fireTimeUnix);
+        }
+    }
+    EXPECT_THAT(titles, Contains("Storage full")) << "the camp's producers, beside the race";
+    EXPECT_THAT(titles, Not(Contains("A new race starts"))) << "joined: the end, not a start";
+    ASSERT_EQ(raceEnds.size(), 1U) << joined.log;
+    const auto ahead = raceEnds[0] - std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count();
     EXPECT_NEAR(static_cast<double>(ahead), 240 * 60, 300) << "the race's end";
 
     // A strong gatherer: first place, so the race offer follows the reward dialog.

@@ -50,6 +50,18 @@ namespace {
 
 constexpr float kRaceFrame = 1.0F / 30.0F;
 
+// The scheduled reminders of that title; the camp's other jobs have theirs beside them.
+std::vector<engine::LocalNotification> RaceReminders(const engine::FileLocalNotifications& device,
+                                                     const std::string& title) {
+    std::vector<engine::LocalNotification> found;
+    for (const auto& entry : device.Entries()) {
+        if (entry.notification.title == title) {
+            found.push_back(entry.notification);
+        }
+    }
+    return found;
+}
+
 // The race in the camp through the shipped composition, online against the local server: the
 // HUD button, the join dialog, the bot search, the player's gains, the reminders and the claim.
 class RaceEventInGame : public session_test::ServerBackedSession {
@@ -163,17 +175,18 @@ TEST_F(RaceEventInGame, JoinFromTheHudGatherAndClaimThePlace) {
     dialog.Close();
     Frames(30);
 
-    // Away from the game: the race's end is the one reminder, however often focus goes.
+    // Away from the game: the race's end is its one reminder, however often focus goes.
     auto& device =
         dynamic_cast<engine::FileLocalNotifications&>(Project<engine::ILocalNotifications>());
     FocusListener::OnApplicationFocused().Raise(false);
     FocusListener::OnApplicationFocused().Raise(false);
-    ASSERT_EQ(device.Entries().size(), 1U);
-    EXPECT_EQ(device.Entries()[0].notification.title, "The race is over");
-    const auto ahead = device.Entries()[0].notification.fireTimeUnix -
-                       std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    EXPECT_TRUE(RaceReminders(device, "A new race starts").empty()) << "joined: no start";
+    const auto raceEnd = RaceReminders(device, "The race is over");
+    ASSERT_EQ(raceEnd.size(), 1U);
+    const auto ahead =
+        raceEnd[0].fireTimeUnix - std::chrono::duration_cast<std::chrono::seconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
     EXPECT_NEAR(static_cast<double>(ahead), 240 * 60, 120) << "the race's four hours";
     FocusListener::OnApplicationFocused().Raise(true);
     EXPECT_TRUE(device.Entries().empty());
@@ -226,8 +239,8 @@ TEST_F(RaceEventInGame, BeforeJoiningTheReminderIsTheNextRace) {
     Project<IConfigsService>().RemoteGameConfig().raceEventStartTimeStamp =
         Project<ITimeService>().Now().ToUnixSeconds() - 3600;
     FocusListener::OnApplicationFocused().Raise(false);
-    ASSERT_EQ(device.Entries().size(), 1U);
-    EXPECT_EQ(device.Entries()[0].notification.title, "A new race starts");
+    EXPECT_EQ(RaceReminders(device, "A new race starts").size(), 1U);
+    EXPECT_TRUE(RaceReminders(device, "The race is over").empty()) << "not joined: no finish";
 }
 
 // Each bot column dresses its bot in the looks its race drew: a skin's own parts on the rig, or

@@ -13,5 +13,20 @@ TEST(LocalReminders, MinutesLeftRoundUpAndNothingIsDueWithoutTime) {
     }
 }
 
+// A running scavenge is always due a minute past its whole minutes, even at its end; the idle
+// store only at its whole minutes, so under a minute left it is not scheduled.
+TEST(LocalReminders, TheScavengersRoundTheirOwnWay) {
+    struct Case {
+        int seconds;
+        int scavenge;
+        int idle;
+    };
+    const Case cases[] = {{120, 3, 2}, {119, 2, 1}, {59, 1, 0}, {0, 1, 0}, {3'600, 61, 60}};
+    for (const auto& [seconds, scavenge, idle] : cases) {
+        EXPECT_EQ(NotificationService::GetScavengeMinutesLeft(seconds + 0.75), scavenge) << seconds;
+        EXPECT_EQ(NotificationService::GetIdleScavengeMinutesLeft(seconds), idle) << seconds;
+    }
+}
+
 }  // namespace
 }  // namespace game
