@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/remote/OfferTypeId.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
+#include "foundation/contracts/shop/ISkinsBattlepassPreviews.h"
 #include "liveops/skinspass/SkinsBattlepassFacade.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassLevelWidget.h"
@@ -29,6 +31,15 @@ class ShownOffers final : public IOfferFacade {
 public:
     void ShowOffer(OfferTypeId type) override { shown.push_back(type); }
     std::vector<OfferTypeId> shown;
+};
+
+class OpenedPreviews final : public ISkinsBattlepassPreviews {
+public:
+    engine::Task<bool> OpenPreview(SkinPreviewKind kind, SkinTypeId skin) override {
+        opened.emplace_back(kind, skin);
+        co_return true;
+    }
+    std::vector<std::pair<SkinPreviewKind, SkinTypeId>> opened;
 };
 
 class ClaimedSkins final : public test_support::QuietAnalytics {
@@ -70,6 +81,7 @@ protected:
         screen->Bind<IRewardService>().To<PackGrants>().FromInstance(pass.rewards);
         screen->Bind<IPlayerCoreFacade>().To<Wardrobe>().FromInstance(wardrobe);
         screen->Bind<IUiPool>().To<test_support::NullUiPool>().FromInstance(uiPool);
+        screen->Bind<ISkinsBattlepassPreviews>().To<OpenedPreviews>().FromInstance(previews);
         screen->Build();
     }
 
@@ -130,6 +142,7 @@ protected:
     SkinsPassRig pass;
     SkinsBattlepassFacade facade{pass.pages, pass.levels, pass.calculator, pass.skins};
     ShownOffers offers;
+    OpenedPreviews previews;
     ClaimedSkins analytics;
     Wardrobe wardrobe;
     test_support::NullUiPool uiPool;
@@ -179,6 +192,26 @@ TEST_F(SkinsPassScreen, APremiumSkinSellsItsOutfitUntilBoughtThenShowsItsProgres
     swimsuit.UpdateView();
     EXPECT_EQ(swimsuit.ShownState(), State::Claimable);
     EXPECT_FALSE(swimsuit.purchaseButton->gameObject()->ActiveSelf());
+}
+
+// A skin short of its pieces claims nothing and opens the preview matching its reward; a
+// premium one whose outfit is not bought opens the offer instead, whatever the pieces held.
+TEST_F(SkinsPassScreen, ASkinShortOfItsPiecesOpensThePreviewOfItsKind) {
+    SkinsBattlepassPageRewardButton& cowboy = SkinButton(SkinsBattlepassRewardTypeId::Free);
+    SkinsBattlepassPageRewardButton& swimsuit = SkinButton(SkinsBattlepassRewardTypeId::Premium);
+    swimsuit.ForceClick();
+    EXPECT_TRUE(previews.opened.empty());
+    EXPECT_EQ(offers.shown, std::vector<OfferTypeId>{OfferTypeId::SkinsBattlepass});
+
+    pass.store.owned.insert(StoreProductTypeId::SkinsBattlepass_Outfit_01);
+    cowboy.ForceClick();
+    swimsuit.ForceClick();
+    using Opened = std::pair<SkinPreviewKind, SkinTypeId>;
+    EXPECT_EQ(previews.opened,
+              (std::vector<Opened>{{SkinPreviewKind::Free, SkinTypeId::Cowboy},
+                                   {SkinPreviewKind::Premium, SkinTypeId::Swimsuit}}));
+    EXPECT_FALSE(pass.pages.IsSkinClaimed(SkinTypeId::Cowboy));
+    EXPECT_TRUE(analytics.claimed.empty());
 }
 
 TEST_F(SkinsPassScreen, ALockedPremiumRewardOpensTheOfferAndAFreeOneClaimsOnce) {
