@@ -14,6 +14,7 @@
 #include "foundation/contracts/shop/ISkinsBattlepassPreviews.h"
 #include "liveops/skinspass/SkinsBattlepassFacade.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
 #include "liveops/skinspass/ui/SkinsBattlepassLevelWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassPageRewardButton.h"
 #include "liveops/skinspass/ui/SkinsBattlepassRewardButtons.h"
@@ -23,6 +24,7 @@
 #include "support/QuietAnalytics.h"
 #include "tests/liveops/skinspass/SkinsBattlepassRig.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/controls/ProgressBar.h"
 
 namespace game::skinspass_test {
 namespace {
@@ -212,6 +214,32 @@ TEST_F(SkinsPassScreen, ASkinShortOfItsPiecesOpensThePreviewOfItsKind) {
                                    {SkinPreviewKind::Premium, SkinTypeId::Swimsuit}}));
     EXPECT_FALSE(pass.pages.IsSkinClaimed(SkinTypeId::Cowboy));
     EXPECT_TRUE(analytics.claimed.empty());
+}
+
+// With one page shown the pass opens on it without page dots; buying the page's outfit while it
+// is open sets the page up again, so the premium skin's purchase button gives way to its
+// progress.
+TEST_F(SkinsPassScreen, OnePageHidesTheDotsAndABuyWhileOpenRebuildsThePage) {
+    SkinsBattlepassPageRewardButton& cowboy = SkinButton(SkinsBattlepassRewardTypeId::Free);
+    SkinsBattlepassPageRewardButton& swimsuit = SkinButton(SkinsBattlepassRewardTypeId::Premium);
+    engine::GameObject& object =
+        Make("Pass", [](engine::GameObject& made) { made.AddComponent<SkinsBattlepassDialog>(); });
+    auto* dialog = object.GetComponent<SkinsBattlepassDialog>();
+    dialog->freeClaimButton = &cowboy;
+    dialog->premiumClaimButton = &swimsuit;
+    dialog->paginationWidget = &State("Dots", object);
+    dialog->Open();
+    EXPECT_EQ(dialog->GetCurrentPageIndex(), 0);
+    EXPECT_FALSE(dialog->paginationWidget->ActiveSelf());
+    ASSERT_TRUE(swimsuit.purchaseButton->gameObject()->ActiveSelf());
+    EXPECT_FALSE(swimsuit.progressBar.Get() != nullptr &&
+                 swimsuit.progressBar->gameObject()->ActiveSelf());
+
+    pass.store.owned.insert(StoreProductTypeId::SkinsBattlepass_Outfit_01);
+    pass.store.purchased.Raise(StoreProductTypeId::SkinsBattlepass_Outfit_01);
+    EXPECT_FALSE(swimsuit.purchaseButton->gameObject()->ActiveSelf());
+    EXPECT_EQ(swimsuit.ShownState(), State::Progress);
+    EXPECT_EQ(cowboy.RewardInfo().skinTypeId, SkinTypeId::Cowboy);
 }
 
 TEST_F(SkinsPassScreen, ALockedPremiumRewardOpensTheOfferAndAFreeOneClaimsOnce) {

@@ -55,7 +55,11 @@ void SkinsBattlepassPreviewDialog::Open(SkinTypeId skin) {
             previewParent.Get() != nullptr ? previewParent.Get() : transform();
         preview_.Show(*uiPool_, skin, *parent, Watch());
     }
-    Dialog::Open();
+    // Opened again while open, it only changes skin: a second opening would take the pause it
+    // made itself for the game's own, and leave the game paused after closing.
+    if (!IsActive()) {
+        Dialog::Open();
+    }
 }
 
 void SkinsBattlepassPreviewDialog::ShowTexts() {
