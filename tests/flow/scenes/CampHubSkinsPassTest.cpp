@@ -31,7 +31,6 @@
 #include "player/skins/SkinPreview.h"
 #include "player/skins/SkinsOfferWidget.h"
 #include "shop/offers/dialogs/skinspass/SkinsBattlepassPreviewDialogs.h"
-#include "shop/ui/ShopDialog.h"
 #include "tests/flow/scenes/HubStage.h"
 
 namespace game {
@@ -129,10 +128,14 @@ TEST_F(CampHubSkinsPass, TheProgressLineEndsWhereTheMutagenStandsInTheNextLevel)
     SkinsBattlepassProgressLineWidget& line = LineOf(pass);
     const float resting = line.Height();
     engine::RectTransform& content = *line.content;
+    const float top = content.AnchoredPosition().y;
     content.SetAnchoredPosition(content.AnchoredPosition() + engine::Vector2{0.0F, 60.0F});
     Frames(2);
-    ASSERT_NE(CellOf(2), nullptr);
-    EXPECT_NEAR(line.Height(), resting - 60.0F, 0.5F) << "scrolled 60 down, the line is shorter";
+    ASSERT_GT(content.AnchoredPosition().y, top + 30.0F) << "the list scrolled down";
+    SkinsBattlepassLevelWidget* next = CellOf(2);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NEAR(line.Height(), LineEndIn(line, *next, 69.0F / 70.0F), 0.5F);
+    EXPECT_LT(line.Height(), resting - 30.0F) << "scrolled down, the line is shorter";
 }
 
 // With the game paused the cells' rewards still pop from nothing to full size, a claimable level
@@ -197,8 +200,8 @@ TEST_F(CampHubSkinsPass, ThePassAnimatesOnRealTimeAndItsClaimPanelIsTintedToTheS
     EXPECT_NE(panel.Preview()->gameObject()->Name().find("Cowboy"), std::string::npos);
     Project<ITimeService>().ResumeGame(0.0F);
 
-    ShopDialog& shop = Opened<ShopDialog>();
-    const auto offers = shop.gameObject()->GetComponentsInChildren<SkinsOfferWidget>(true);
+    // The shop's skins offer, placed in the camp's shop.
+    const auto offers = session->World().FindObjectsOfType<SkinsOfferWidget>(true);
     ASSERT_EQ(offers.size(), 1U);
     EXPECT_NE(dynamic_cast<SkinsBattlepassCurtainWidget*>(offers.front()->leftCurtain.Get()),
               nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/remote/OfferTypeId.h"
+#include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -240,6 +241,20 @@ TEST_F(SkinsPassScreen, OnePageHidesTheDotsAndABuyWhileOpenRebuildsThePage) {
     EXPECT_FALSE(swimsuit.purchaseButton->gameObject()->ActiveSelf());
     EXPECT_EQ(swimsuit.ShownState(), State::Progress);
     EXPECT_EQ(cowboy.RewardInfo().skinTypeId, SkinTypeId::Cowboy);
+}
+
+TEST_F(SkinsPassScreen, ASkinWithoutConfigurationHidesItsButtonLogged) {
+    SkinsBattlepassPageRewardButton& button = SkinButton(SkinsBattlepassRewardTypeId::Free);
+    SkinsBattlepassPageRewardInfo unknown = button.RewardInfo();
+    unknown.skinTypeId = SkinTypeId::Unknown;
+    engine::LogCapture log;
+    button.Setup(unknown);
+    EXPECT_FALSE(button.gameObject()->ActiveSelf());
+    EXPECT_EQ(button.ShownState(), State::Hidden);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "No configuration for skin Unknown of page 0"));
+    button.ForceClick();
+    EXPECT_TRUE(previews.opened.empty());
 }
 
 TEST_F(SkinsPassScreen, ALockedPremiumRewardOpensTheOfferAndAFreeOneClaimsOnce) {

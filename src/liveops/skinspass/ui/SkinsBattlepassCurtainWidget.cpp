@@ -41,6 +41,8 @@ bool Tints(const engine::Material& material) {
 }  // namespace
 
 void SkinsBattlepassCurtainWidget::Describe(engine::Schema<SkinsBattlepassCurtainWidget>& s) {
+    // The shop's skins offer holds its curtains as widgets.
+    s.Implements<Widget>();
     s.Field("curtainImage", &SkinsBattlepassCurtainWidget::curtainImage);
 }
 

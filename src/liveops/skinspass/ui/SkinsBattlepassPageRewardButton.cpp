@@ -205,7 +205,7 @@ void SkinsBattlepassPageRewardButton::Preview() {
 
 void SkinsBattlepassPageRewardButton::ClickPerformed() {
     Button::ClickPerformed();
-    if (!set_ || pass_ == nullptr) {
+    if (!set_ || pass_ == nullptr || state_ == State::Hidden) {
         return;
     }
     switch (pass_->PageReward().TryClaimPageReward(info_)) {
