@@ -25,6 +25,7 @@
 #include "shop/offers/IOffersTimeService.h"
 #include "shop/offers/OfferFacade.h"
 #include "shop/offers/OffersInstaller.h"
+#include "shop/offers/dialogs/skinspass/SkinsBattlepassPreviews.h"
 #include "shop/paid/OpenGetMoreGasMasksCommand.h"
 #include "shop/paid/PaidProductsFacade.h"
 #include "shop/sandwich/ISandwichOfferFacade.h"
@@ -49,6 +50,7 @@ void ShopProjectInstaller::BindOffers(engine::DiContainer& container) {
         .FromSubContainerResolve<OffersInstaller>()
         .NonLazy();
     container.BindInterfacesTo<GameStartOffersService>();
+    container.BindInterfacesTo<SkinsBattlepassPreviews>();
 }
 
 void ShopProjectInstaller::BindPaidProducts(engine::DiContainer& container) {

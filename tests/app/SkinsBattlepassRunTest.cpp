@@ -47,7 +47,8 @@ testing::Matcher<const game::SkinsBattlepassClaimedPageReward&> FreeSkinOf(int p
 
 // A camp player holding 110 mutagen and the Cowboy's ten pieces opens the skins pass from the
 // nests map: level 1's free coins are claimed, then the Cowboy skin, worn from the claim panel;
-// the backend hears of the skin; a reboot keeps the claims, the coins and the worn skin.
+// the premium skin opens the pass's offer, closed again; the backend hears of the skin; a reboot
+// keeps the claims, the coins and the worn skin.
 TEST(SkinsBattlepassRun, FromTheNestsMapAFreeLevelAndTheCowboySkinAreClaimedAndKept) {
     SaveFolder save;
     save.StoreSave("CampBeforeFirstNest");
@@ -57,10 +58,11 @@ TEST(SkinsBattlepassRun, FromTheNestsMapAFreeLevelAndTheCowboySkinAreClaimedAndK
     save.StoreRecord(inventory);
     const int coins = Held(inventory, "currency_coins");
 
-    const RunResult played = RunAshcamp(save, 560, {}, kScript);
+    const RunResult played = RunAshcamp(save, 700, {}, kScript);
 
     ASSERT_EQ(played.exitCode, 0) << played.log;
     EXPECT_THAT(played.fight, Contains("dialog: SkinsBattlepassDialog opened")) << played.log;
+    EXPECT_THAT(played.fight, Contains("dialog: SkinsBattlepassOfferDialog opened")) << played.log;
     const auto pass = save.StoredRecord<game::BattlepassData>().skinsBattlepass;
     EXPECT_THAT(pass.claimedLevelRewards, ElementsAre(FreeLevel(0))) << played.log;
     EXPECT_THAT(pass.claimedPageRewards, ElementsAre(FreeSkinOf(0))) << played.log;

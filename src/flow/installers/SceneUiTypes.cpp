@@ -45,10 +45,12 @@
 #include "liveops/race/ui/RaceEventParticipantColumn.h"
 #include "liveops/race/ui/RaceEventWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassCurtainWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
 #include "liveops/skinspass/ui/SkinsBattlepassOpenButtons.h"
 #include "liveops/skinspass/ui/SkinsBattlepassPageRewardButton.h"
 #include "liveops/skinspass/ui/SkinsBattlepassPageWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassProgressLineWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassRewardButtons.h"
 #include "nests/ui/ExpandableZombieNestsButton.h"
 #include "nests/ui/MutagenBoosterWidget.h"
@@ -110,6 +112,7 @@
 #include "shop/offers/dialogs/resources/DailyResources1xOfferPurchaseButton.h"
 #include "shop/offers/dialogs/resources/DailyResources3xOfferDialog.h"
 #include "shop/offers/dialogs/skinspass/SkinsBattlepassOfferDialog.h"
+#include "shop/offers/dialogs/skinspass/SkinsBattlepassPreviewDialogs.h"
 #include "shop/offers/ui/OfferPaginationWidget.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
 #include "shop/offers/ui/OfferPurchaseLimitWidget.h"
@@ -362,9 +365,13 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<SkinsBattlepassRequirementButton>("SkinsBattlepassRequirementButton");
     types.Register<SkinsBattlepassPageRewardButton>("SkinsBattlepassPageRewardButton");
     types.Register<SkinsBattlepassClaimWidget>("SkinsBattlepassClaimWidget");
+    types.Register<SkinsBattlepassCurtainWidget>("SkinsBattlepassCurtainWidget");
+    types.Register<SkinsBattlepassProgressLineWidget>("SkinsBattlepassProgressLineWidget");
     types.Register<SkinsBattlepassOpenButton>("SkinsBattlepassOpenButton");
     types.Register<SkinsBattlepassOfferButton>("SkinsBattlepassOfferButton");
     types.Register<SkinsBattlepassOfferDialog>("SkinsBattlepassOfferDialog");
+    types.Register<SkinsBattlepassFreePreviewDialog>("SkinsBattlepassFreePreviewDialog");
+    types.Register<SkinsBattlepassPremiumPreviewDialog>("SkinsBattlepassPremiumPreviewDialog");
     types.Register<SkinsBattlepassOfferRewardsGridWidget>("SkinsBattlepassOfferRewardsGridWidget");
     types.Register<DailyChallengeDialog>("DailyChallengeDialog");
     types.Register<ChallengeBar>("ChallengeBar");

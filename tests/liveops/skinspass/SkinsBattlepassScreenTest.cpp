@@ -3,15 +3,19 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/remote/OfferTypeId.h"
+#include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
+#include "foundation/contracts/shop/ISkinsBattlepassPreviews.h"
 #include "liveops/skinspass/SkinsBattlepassFacade.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
 #include "liveops/skinspass/ui/SkinsBattlepassLevelWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassPageRewardButton.h"
 #include "liveops/skinspass/ui/SkinsBattlepassRewardButtons.h"
@@ -21,6 +25,7 @@
 #include "support/QuietAnalytics.h"
 #include "tests/liveops/skinspass/SkinsBattlepassRig.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/controls/ProgressBar.h"
 
 namespace game::skinspass_test {
 namespace {
@@ -29,6 +34,15 @@ class ShownOffers final : public IOfferFacade {
 public:
     void ShowOffer(OfferTypeId type) override { shown.push_back(type); }
     std::vector<OfferTypeId> shown;
+};
+
+class OpenedPreviews final : public ISkinsBattlepassPreviews {
+public:
+    engine::Task<bool> OpenPreview(SkinPreviewKind kind, SkinTypeId skin) override {
+        opened.emplace_back(kind, skin);
+        co_return true;
+    }
+    std::vector<std::pair<SkinPreviewKind, SkinTypeId>> opened;
 };
 
 class ClaimedSkins final : public test_support::QuietAnalytics {
@@ -70,6 +84,7 @@ protected:
         screen->Bind<IRewardService>().To<PackGrants>().FromInstance(pass.rewards);
         screen->Bind<IPlayerCoreFacade>().To<Wardrobe>().FromInstance(wardrobe);
         screen->Bind<IUiPool>().To<test_support::NullUiPool>().FromInstance(uiPool);
+        screen->Bind<ISkinsBattlepassPreviews>().To<OpenedPreviews>().FromInstance(previews);
         screen->Build();
     }
 
@@ -130,6 +145,7 @@ protected:
     SkinsPassRig pass;
     SkinsBattlepassFacade facade{pass.pages, pass.levels, pass.calculator, pass.skins};
     ShownOffers offers;
+    OpenedPreviews previews;
     ClaimedSkins analytics;
     Wardrobe wardrobe;
     test_support::NullUiPool uiPool;
@@ -179,6 +195,66 @@ TEST_F(SkinsPassScreen, APremiumSkinSellsItsOutfitUntilBoughtThenShowsItsProgres
     swimsuit.UpdateView();
     EXPECT_EQ(swimsuit.ShownState(), State::Claimable);
     EXPECT_FALSE(swimsuit.purchaseButton->gameObject()->ActiveSelf());
+}
+
+// A skin short of its pieces claims nothing and opens the preview matching its reward; a
+// premium one whose outfit is not bought opens the offer instead, whatever the pieces held.
+TEST_F(SkinsPassScreen, ASkinShortOfItsPiecesOpensThePreviewOfItsKind) {
+    SkinsBattlepassPageRewardButton& cowboy = SkinButton(SkinsBattlepassRewardTypeId::Free);
+    SkinsBattlepassPageRewardButton& swimsuit = SkinButton(SkinsBattlepassRewardTypeId::Premium);
+    swimsuit.ForceClick();
+    EXPECT_TRUE(previews.opened.empty());
+    EXPECT_EQ(offers.shown, std::vector<OfferTypeId>{OfferTypeId::SkinsBattlepass});
+
+    pass.store.owned.insert(StoreProductTypeId::SkinsBattlepass_Outfit_01);
+    cowboy.ForceClick();
+    swimsuit.ForceClick();
+    using Opened = std::pair<SkinPreviewKind, SkinTypeId>;
+    EXPECT_EQ(previews.opened,
+              (std::vector<Opened>{{SkinPreviewKind::Free, SkinTypeId::Cowboy},
+                                   {SkinPreviewKind::Premium, SkinTypeId::Swimsuit}}));
+    EXPECT_FALSE(pass.pages.IsSkinClaimed(SkinTypeId::Cowboy));
+    EXPECT_TRUE(analytics.claimed.empty());
+}
+
+// With one page shown the pass opens on it without page dots; buying the page's outfit while it
+// is open sets the page up again, so the premium skin's purchase button gives way to its
+// progress.
+TEST_F(SkinsPassScreen, OnePageHidesTheDotsAndABuyWhileOpenRebuildsThePage) {
+    SkinsBattlepassPageRewardButton& cowboy = SkinButton(SkinsBattlepassRewardTypeId::Free);
+    SkinsBattlepassPageRewardButton& swimsuit = SkinButton(SkinsBattlepassRewardTypeId::Premium);
+    engine::GameObject& object =
+        Make("Pass", [](engine::GameObject& made) { made.AddComponent<SkinsBattlepassDialog>(); });
+    auto* dialog = object.GetComponent<SkinsBattlepassDialog>();
+    dialog->freeClaimButton = &cowboy;
+    dialog->premiumClaimButton = &swimsuit;
+    dialog->paginationWidget = &State("Dots", object);
+    dialog->Open();
+    EXPECT_EQ(dialog->GetCurrentPageIndex(), 0);
+    EXPECT_FALSE(dialog->paginationWidget->ActiveSelf());
+    ASSERT_TRUE(swimsuit.purchaseButton->gameObject()->ActiveSelf());
+    EXPECT_FALSE(swimsuit.progressBar.Get() != nullptr &&
+                 swimsuit.progressBar->gameObject()->ActiveSelf());
+
+    pass.store.owned.insert(StoreProductTypeId::SkinsBattlepass_Outfit_01);
+    pass.store.purchased.Raise(StoreProductTypeId::SkinsBattlepass_Outfit_01);
+    EXPECT_FALSE(swimsuit.purchaseButton->gameObject()->ActiveSelf());
+    EXPECT_EQ(swimsuit.ShownState(), State::Progress);
+    EXPECT_EQ(cowboy.RewardInfo().skinTypeId, SkinTypeId::Cowboy);
+}
+
+TEST_F(SkinsPassScreen, ASkinWithoutConfigurationHidesItsButtonLogged) {
+    SkinsBattlepassPageRewardButton& button = SkinButton(SkinsBattlepassRewardTypeId::Free);
+    SkinsBattlepassPageRewardInfo unknown = button.RewardInfo();
+    unknown.skinTypeId = SkinTypeId::Unknown;
+    engine::LogCapture log;
+    button.Setup(unknown);
+    EXPECT_FALSE(button.gameObject()->ActiveSelf());
+    EXPECT_EQ(button.ShownState(), State::Hidden);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "No configuration for skin Unknown of page 0"));
+    button.ForceClick();
+    EXPECT_TRUE(previews.opened.empty());
 }
 
 TEST_F(SkinsPassScreen, ALockedPremiumRewardOpensTheOfferAndAFreeOneClaimsOnce) {

@@ -1,16 +1,18 @@
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
 
+#include <utility>
+
 #include "assets/pools/IUiPool.h"
 #include "config/IConfigsService.h"
 #include "config/records/SkinConfig.h"
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "liveops/skinspass/ui/SkinsBattlepassCurtainWidget.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerSkinService.h"
-#include "player/skins/SkinPreview.h"
 #include "ui/core/Button.h"
 
 namespace game {
@@ -22,6 +24,12 @@ void SkinsBattlepassClaimWidget::Describe(engine::Schema<SkinsBattlepassClaimWid
     s.Field("skinNameText", &W::skinNameText);
     s.Field("skinDescriptionText", &W::skinDescriptionText);
     s.Field("previewParent", &W::previewParent);
+    s.Field("topCurtain", &W::topCurtain);
+    s.Field("bottomCurtain", &W::bottomCurtain);
+    s.Field("skinNameBackground", &W::skinNameBackground);
+    s.Field("skinNameTopLine", &W::skinNameTopLine);
+    s.Field("skinNameBottomLine", &W::skinNameBottomLine);
+    s.Field("skinUnlockedOutline", &W::skinUnlockedOutline);
 }
 
 void SkinsBattlepassClaimWidget::InjectFrom(engine::IInstantiator& instantiator) {
@@ -51,7 +59,7 @@ void SkinsBattlepassClaimWidget::OnEnable() {
 
 void SkinsBattlepassClaimWidget::OnDisable() {
     // A load still running places nothing once the panel is closed.
-    ++load_;
+    preview_.Cancel();
     equipClicked_ = {};
     closeClicked_ = {};
     Widget::OnDisable();
@@ -68,38 +76,35 @@ void SkinsBattlepassClaimWidget::Open(SkinTypeId skin) {
             description->SetText(localization_->GetLocalizedString(config->descriptionText));
         }
     }
+    if (uiPool_ != nullptr) {
+        engine::Transform* parent =
+            previewParent.Get() != nullptr ? previewParent.Get() : transform();
+        preview_.Show(*uiPool_, skin, *parent, Watch());
+    }
+    for (SkinsBattlepassCurtainWidget* curtain : {topCurtain.Get(), bottomCurtain.Get()}) {
+        if (curtain != nullptr) {
+            curtain->Setup(skin, 0.0F);
+        }
+    }
+    ColourHeader(skin);
     gameObject()->SetActive(true);
-    ShowPreview(skin, ++load_).Forget();
 }
 
-void SkinsBattlepassClaimWidget::ReleasePreview() {
-    if (SkinPreview* shown = preview_.Get(); shown != nullptr && uiPool_ != nullptr) {
-        uiPool_->PutComponent(shown);
+void SkinsBattlepassClaimWidget::ColourHeader(SkinTypeId skin) {
+    const auto config = configs_ != nullptr ? configs_->GetSkinConfig(skin) : nullptr;
+    if (config == nullptr) {
+        return;
     }
-    preview_ = nullptr;
-}
-
-engine::Task<void> SkinsBattlepassClaimWidget::ShowPreview(SkinTypeId skin, int load) {
-    ReleasePreview();
-    if (uiPool_ == nullptr) {
-        co_return;
+    const SkinHueData& colours = config->skinHueData;
+    for (const auto& [image, colour] :
+         {std::pair{skinNameBackground.Get(), colours.skinNameBackgroundColor},
+          std::pair{skinNameTopLine.Get(), colours.skinNameLinesColor},
+          std::pair{skinNameBottomLine.Get(), colours.skinNameLinesColor},
+          std::pair{skinUnlockedOutline.Get(), colours.skinUnlockedOutlineColor}}) {
+        if (image != nullptr) {
+            image->SetColor(colour);
+        }
     }
-    const engine::Ref<SkinsBattlepassClaimWidget> self(this);
-    IUiPool& pool = *uiPool_;
-    SkinPreview* preview = co_await pool.TakeSkinPreview(skin);
-    if (preview == nullptr) {
-        engine::log::Error("[SkinsBattlepassClaimWidget] No preview of skin " + EnumText(skin));
-        co_return;
-    }
-    if (self.Get() == nullptr || load != load_) {
-        pool.PutComponent(preview);
-        co_return;
-    }
-    engine::Transform* parent = previewParent.Get() != nullptr ? previewParent.Get() : transform();
-    preview->transform()->SetParent(parent, false);
-    preview->transform()->SetLocalPosition({0.0F, 0.0F, 0.0F});
-    preview->gameObject()->SetActive(true);
-    preview_ = preview;
 }
 
 void SkinsBattlepassClaimWidget::OnEquipButtonClick() {

@@ -4,10 +4,11 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
-#include "engine/tasks/Task.h"
+#include "liveops/skinspass/ui/SkinsBattlepassPreviewSlot.h"
 #include "ui/core/Widget.h"
 
 namespace engine {
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -20,9 +21,11 @@ class ILocalizationService;
 class IPlayerCoreFacade;
 class IUiPool;
 class SkinPreview;
+class SkinsBattlepassCurtainWidget;
 
-// The panel a skin claim opens: the skin's preview, name and description, and a button to wear
-// it at once; closing it leaves the worn skin as it was. Only the last opening's preview shows.
+// The panel a skin claim opens: the skin's preview between two curtains tinted to it, its name
+// and description on the skin's colours, and a button to wear it at once; closing it leaves the
+// worn skin as it was. Only the last opening's preview shows.
 class SkinsBattlepassClaimWidget final : public Widget {
 public:
     engine::Ref<Button> equipButton;
@@ -30,6 +33,12 @@ public:
     engine::Ref<engine::Text> skinNameText;
     engine::Ref<engine::Text> skinDescriptionText;
     engine::Ref<engine::Transform> previewParent;
+    engine::Ref<SkinsBattlepassCurtainWidget> topCurtain;
+    engine::Ref<SkinsBattlepassCurtainWidget> bottomCurtain;
+    engine::Ref<engine::Image> skinNameBackground;
+    engine::Ref<engine::Image> skinNameTopLine;
+    engine::Ref<engine::Image> skinNameBottomLine;
+    engine::Ref<engine::Image> skinUnlockedOutline;
 
     static void Describe(engine::Schema<SkinsBattlepassClaimWidget>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
@@ -40,7 +49,7 @@ public:
     void Open(SkinTypeId skin);
     void Close();
     SkinTypeId Skin() const { return skin_; }
-    SkinPreview* Preview() const { return preview_.Get(); }
+    SkinPreview* Preview() const { return preview_.Preview(); }
 
 protected:
     void OnEnable() override;
@@ -48,15 +57,13 @@ protected:
 
 private:
     void OnEquipButtonClick();
-    void ReleasePreview();
-    engine::Task<void> ShowPreview(SkinTypeId skin, int load);
+    void ColourHeader(SkinTypeId skin);
 
     IConfigsService* configs_ = nullptr;
     ILocalizationService* localization_ = nullptr;
     IPlayerCoreFacade* playerCore_ = nullptr;
     IUiPool* uiPool_ = nullptr;
-    engine::Ref<SkinPreview> preview_;
-    int load_ = 0;
+    SkinsBattlepassPreviewSlot preview_;
     SkinTypeId skin_ = SkinTypeId::Unknown;
     engine::ScopedSubscription equipClicked_;
     engine::ScopedSubscription closeClicked_;

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "liveops/skinspass/ISkinsBattlepassServices.h"
@@ -45,6 +49,36 @@ void SkinsBattlepassLevelWidget::Setup(const SkinsBattlepassLevelInfo& levelInfo
     badge->Setup(levelInfo.levelIndex);
     badge->gameObject()->SetActive(levelInfo.levelIndex ==
                                    pass_->Page().GetLastUnlockedLevelIndex() + 1);
+}
+
+void SkinsBattlepassLevelWidget::OnEnable() {
+    AnimateAppear();
+}
+
+void SkinsBattlepassLevelWidget::OnDisable() {
+    tweenGroup_.Kill(true);
+}
+
+void SkinsBattlepassLevelWidget::AnimateAppear() {
+    Pop(freeRewardButton.Get());
+    Pop(premiumRewardButton.Get());
+}
+
+void SkinsBattlepassLevelWidget::Pop(SkinsBattlepassRewardButton* button) {
+    if (button == nullptr) {
+        return;
+    }
+    engine::Transform& target = *button->transform();
+    target.SetLocalScale({0.0F, 0.0F, 0.0F});
+    target.SetLocalRotation(engine::Quaternion::identity);
+    tweenGroup_.Add(
+        engine::DoScale(target, 1.0F, kPopSeconds).SetEase(engine::Ease::OutBack).SetUpdate(true));
+    const float turn =
+        engine::TweenManager::Current().NextRandom01() < 0.5F ? kTurnDegrees : -kTurnDegrees;
+    tweenGroup_.Add(
+        engine::DoPunchRotation(target, engine::Vector3(0.0F, 0.0F, turn), kTurnSeconds, 10, 1.0F)
+            .SetEase(engine::Ease::OutBack)
+            .SetUpdate(true));
 }
 
 void SkinsBattlepassLevelWidget::OnChangedVisibility(bool visible) {

@@ -3,6 +3,7 @@
 #include "engine/di/Injectable.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/utils/TweenGroup.h"
 #include "liveops/skinspass/SkinsBattlepassRecords.h"
 #include "ui/controls/ScrollCellView.h"
 
@@ -29,14 +30,27 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ISkinsBattlepass& skinsBattlepass);
 
+    static constexpr float kPopSeconds = 0.23F;
+    static constexpr float kTurnSeconds = 0.2F;
+    static constexpr float kTurnDegrees = 5.0F;
+
     void Setup(const SkinsBattlepassLevelInfo& levelInfo);
     int LevelIndex() const { return levelInfo_.levelIndex; }
+    // Both rewards pop from nothing, free first, on real time.
+    void AnimateAppear();
 
     void OnChangedVisibility(bool visible) override;
     void OnPositionChanged(float) override {}
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void Pop(SkinsBattlepassRewardButton* button);
+
     ISkinsBattlepass* pass_ = nullptr;
+    TweenGroup tweenGroup_;
     SkinsBattlepassLevelInfo levelInfo_;
 };
 

@@ -5,18 +5,24 @@
 #include "config/IConfigsService.h"
 #include "config/records/SkinConfig.h"
 #include "config/remote/OfferTypeId.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
+#include "foundation/contracts/shop/ISkinsBattlepassPreviews.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "liveops/skinspass/ISkinsBattlepassServices.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassRewardButtons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/dialogs/InformationalDialog.h"
 #include "ui/hud/ResourceInfoWidget.h"
@@ -51,6 +57,9 @@ void SkinsBattlepassPageRewardButton::Describe(engine::Schema<SkinsBattlepassPag
     s.Field("resourceImage", &B::resourceImage);
     s.Field("claimedObject", &B::claimedObject);
     s.Field("claimableObject", &B::claimableObject);
+    s.Field("claimableBackgroundObject", &B::claimableBackgroundObject);
+    s.Field("animationPlayer", &B::animationPlayer);
+    s.Field("claimableAnimation", &B::claimableAnimation);
     s.Field("claimWidget", &B::claimWidget);
     s.Field("purchaseButton", &B::purchaseButton);
 }
@@ -65,7 +74,8 @@ void SkinsBattlepassPageRewardButton::Construct(IConfigsService& configsService,
                                                 ILocalizationService& localizationService,
                                                 IOfferFacade& offerFacade, IInventory& inventory,
                                                 IUIManager& uiManager, IAnalyticsService& analytics,
-                                                IStoreFacade& storeFacade) {
+                                                IStoreFacade& storeFacade,
+                                                ISkinsBattlepassPreviews& previews) {
     configs_ = &configsService;
     pass_ = &skinsBattlepass;
     localization_ = &localizationService;
@@ -74,6 +84,7 @@ void SkinsBattlepassPageRewardButton::Construct(IConfigsService& configsService,
     uiManager_ = &uiManager;
     analytics_ = &analytics;
     store_ = &storeFacade;
+    previews_ = &previews;
     if (IsActiveAndEnabled()) {
         OnEnable();
     }
@@ -129,7 +140,10 @@ void SkinsBattlepassPageRewardButton::UpdateView() {
     const bool claimed = rewards.IsRewardClaimed(info_);
     const bool bought = rewards.IsPremiumPurchased(info_);
     state_ = enough && bought ? State::Claimable : (claimed ? State::Claimed : State::Progress);
+    Pop();
     ShowObject(claimableObject, state_ == State::Claimable);
+    ShowObject(claimableBackgroundObject, state_ == State::Claimable);
+    PlayWhileClaimable(animationPlayer.Get(), claimableAnimation, state_ == State::Claimable);
     ShowObject(claimedObject, state_ == State::Claimed);
     ShowOnly(progressBar, state_ == State::Progress && bought);
     ShowOnly(purchaseButton, state_ == State::Progress && !bought &&
@@ -151,6 +165,14 @@ void SkinsBattlepassPageRewardButton::UpdateView() {
     }
 }
 
+void SkinsBattlepassPageRewardButton::Pop() {
+    engine::Transform& target = *transform();
+    target.SetLocalScale(engine::Vector3::one);
+    engine::TweenManager::Current().KillTarget(&target);
+    engine::DoPunchScale(target, engine::Vector3::one * kPopPunch, kPopSeconds, 8, 1.0F)
+        .SetUpdate(true);
+}
+
 void SkinsBattlepassPageRewardButton::ShowMessage(const char* key) {
     if (auto* info =
             uiManager_ != nullptr ? uiManager_->GetDialog<InformationalDialog>() : nullptr) {
@@ -164,9 +186,26 @@ void SkinsBattlepassPageRewardButton::BuyOutfit() {
     }
 }
 
+void SkinsBattlepassPageRewardButton::Preview() {
+    if (previews_ == nullptr) {
+        return;
+    }
+    switch (info_.rewardTypeId) {
+        case SkinsBattlepassRewardTypeId::Free:
+            previews_->OpenPreview(SkinPreviewKind::Free, info_.skinTypeId).Forget();
+            return;
+        case SkinsBattlepassRewardTypeId::Premium:
+            previews_->OpenPreview(SkinPreviewKind::Premium, info_.skinTypeId).Forget();
+            return;
+        default:
+            ShowMessage("PROGRESS_FURTHER");
+            return;
+    }
+}
+
 void SkinsBattlepassPageRewardButton::ClickPerformed() {
     Button::ClickPerformed();
-    if (!set_ || pass_ == nullptr) {
+    if (!set_ || pass_ == nullptr || state_ == State::Hidden) {
         return;
     }
     switch (pass_->PageReward().TryClaimPageReward(info_)) {
@@ -185,7 +224,7 @@ void SkinsBattlepassPageRewardButton::ClickPerformed() {
             }
             return;
         case SkinsBattlepassClaimResultTypeId::NotEnoughMutagen:
-            ShowMessage("PROGRESS_FURTHER");
+            Preview();
             return;
         case SkinsBattlepassClaimResultTypeId::AlreadyClaimed:
             ShowMessage("REWARD_ALREADY_CLAIMED");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/ClipTransition.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -7,6 +8,7 @@
 #include "ui/core/Button.h"
 
 namespace engine {
+class AnimationPlayer;
 class Image;
 class Text;
 }  // namespace engine
@@ -19,6 +21,7 @@ class IInventory;
 class ILocalizationService;
 class IOfferFacade;
 class ISkinsBattlepass;
+class ISkinsBattlepassPreviews;
 class IStoreFacade;
 class IUIManager;
 class ProgressBar;
@@ -38,6 +41,9 @@ public:
     engine::Ref<engine::Image> resourceImage;
     engine::Ref<engine::GameObject> claimedObject;
     engine::Ref<engine::GameObject> claimableObject;
+    engine::Ref<engine::GameObject> claimableBackgroundObject;
+    engine::Ref<engine::AnimationPlayer> animationPlayer;
+    engine::ClipTransition claimableAnimation;
     engine::Ref<SkinsBattlepassClaimWidget> claimWidget;
     engine::Ref<Button> purchaseButton;
 
@@ -46,11 +52,14 @@ public:
     void Construct(IConfigsService& configsService, ISkinsBattlepass& skinsBattlepass,
                    ILocalizationService& localizationService, IOfferFacade& offerFacade,
                    IInventory& inventory, IUIManager& uiManager, IAnalyticsService& analytics,
-                   IStoreFacade& storeFacade);
+                   IStoreFacade& storeFacade, ISkinsBattlepassPreviews& previews);
 
     void Setup(const SkinsBattlepassPageRewardInfo& info);
     void UpdateView();
     void ClickPerformed() override;
+
+    static constexpr float kPopPunch = -0.03F;
+    static constexpr float kPopSeconds = 0.45F;
 
     State ShownState() const { return state_; }
     const SkinsBattlepassPageRewardInfo& RewardInfo() const { return info_; }
@@ -62,6 +71,8 @@ protected:
 private:
     void ShowMessage(const char* key);
     void BuyOutfit();
+    void Pop();
+    void Preview();
 
     IConfigsService* configs_ = nullptr;
     ISkinsBattlepass* pass_ = nullptr;
@@ -71,6 +82,7 @@ private:
     IUIManager* uiManager_ = nullptr;
     IAnalyticsService* analytics_ = nullptr;
     IStoreFacade* store_ = nullptr;
+    ISkinsBattlepassPreviews* previews_ = nullptr;
     SkinsBattlepassPageRewardInfo info_;
     bool set_ = false;
     State state_ = State::Hidden;

@@ -6,6 +6,7 @@
 #include "liveops/skinspass/ISkinsBattlepassServices.h"
 #include "liveops/skinspass/ui/SkinsBattlepassLevelWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassOpenButtons.h"
+#include "liveops/skinspass/ui/SkinsBattlepassProgressLineWidget.h"
 #include "ui/controls/ScrollCellView.h"
 #include "ui/controls/ScrollRectExtension.h"
 
@@ -16,6 +17,7 @@ void SkinsBattlepassPageWidget::Describe(engine::Schema<SkinsBattlepassPageWidge
     s.Implements<ScrollViewControllerBase>();
     s.Field("scrollRect", &W::scrollRect);
     s.Field("skinsWidgetTemplate", &W::skinsWidgetTemplate);
+    s.Field("progressLineWidget", &W::progressLineWidget);
     s.Field("premiumOfferButton", &W::premiumOfferButton);
     s.Field("scrollTime", &W::scrollTime);
 }
@@ -85,6 +87,9 @@ void SkinsBattlepassPageWidget::SetData(ScrollCellView& cellView) {
         return;
     }
     cell->Setup(pageInfo_.levels[static_cast<std::size_t>(index)]);
+    if (SkinsBattlepassProgressLineWidget* line = progressLineWidget.Get()) {
+        line->Setup(pageInfo_, *cell, cell->LevelIndex());
+    }
 }
 
 }  // namespace game

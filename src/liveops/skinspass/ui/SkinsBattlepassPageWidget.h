@@ -15,6 +15,7 @@ class ISkinsBattlepass;
 class ScrollRectExtension;
 class SkinsBattlepassLevelWidget;
 class SkinsBattlepassOfferButton;
+class SkinsBattlepassProgressLineWidget;
 
 // The controller of a page's recycling list of levels; every cell takes the template's size.
 class SkinsBattlepassPageWidget final : public ScrollViewControllerBase,
@@ -26,6 +27,7 @@ public:
 
     engine::Ref<ScrollRectExtension> scrollRect;
     engine::Ref<SkinsBattlepassLevelWidget> skinsWidgetTemplate;
+    engine::Ref<SkinsBattlepassProgressLineWidget> progressLineWidget;
     engine::Ref<SkinsBattlepassOfferButton> premiumOfferButton;
     float scrollTime = 0.4F;
 

@@ -5,8 +5,10 @@
 
 #include "config/remote/OfferTypeId.h"
 #include "economy/resources/IRewardService.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
@@ -30,6 +32,17 @@ void SetShownObject(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
+void PlayWhileClaimable(engine::AnimationPlayer* player, const engine::ClipTransition& clip,
+                        bool claimable) {
+    if (player == nullptr) {
+        return;
+    }
+    player->StopAll();
+    if (claimable && clip.clip.Get() != nullptr) {
+        player->Play(clip);
+    }
+}
+
 void SkinsBattlepassRewardButton::Describe(engine::Schema<SkinsBattlepassRewardButton>& s) {
     using B = SkinsBattlepassRewardButton;
     s.Base<Button>();
@@ -38,6 +51,8 @@ void SkinsBattlepassRewardButton::Describe(engine::Schema<SkinsBattlepassRewardB
     s.Field("claimable", &B::claimable);
     s.Field("claimed", &B::claimed);
     s.Field("locked", &B::locked);
+    s.Field("animationPlayer", &B::animationPlayer);
+    s.Field("claimableAnimation", &B::claimableAnimation);
 }
 
 void SkinsBattlepassRewardButton::InjectFrom(engine::IInstantiator& instantiator) {
@@ -80,6 +95,7 @@ void SkinsBattlepassRewardButton::UpdateView() {
     SetShownObject(locked, state_ == 0);
     SetShownObject(claimable, state_ == 1);
     SetShownObject(claimed, state_ == 2);
+    PlayWhileClaimable(animationPlayer.Get(), claimableAnimation, state_ == 1);
 }
 
 void SkinsBattlepassRewardButton::ClickPerformed() {

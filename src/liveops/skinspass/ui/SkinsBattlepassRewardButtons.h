@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/animation/ClipTransition.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "liveops/skinspass/SkinsBattlepassRecords.h"
 #include "ui/core/Button.h"
 
 namespace engine {
+class AnimationPlayer;
 class Image;
 class Text;
 }  // namespace engine
@@ -18,6 +20,10 @@ class IRewardService;
 class ISkinsBattlepass;
 class IUIManager;
 
+// Stops what the player plays, then loops `clip` while `claimable`.
+void PlayWhileClaimable(engine::AnimationPlayer* player, const engine::ClipTransition& clip,
+                        bool claimable);
+
 // A level's free or premium reward: locked, claimable or claimed; a tap claims it, and a
 // premium reward without its outfit opens the pass's offer.
 class SkinsBattlepassRewardButton final : public Button {
@@ -27,6 +33,8 @@ public:
     engine::Ref<engine::GameObject> claimable;
     engine::Ref<engine::GameObject> claimed;
     engine::Ref<engine::GameObject> locked;
+    engine::Ref<engine::AnimationPlayer> animationPlayer;
+    engine::ClipTransition claimableAnimation;
 
     static void Describe(engine::Schema<SkinsBattlepassRewardButton>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;

@@ -73,6 +73,7 @@ void SkinsBattlepassOfferDialog::Describe(engine::Schema<SkinsBattlepassOfferDia
     s.Field("rewardGrid", &D::rewardGrid);
     s.Field("descriptionText", &D::descriptionText);
     s.Field("skinNameText", &D::skinNameText);
+    s.Field("previewParent", &D::previewParent);
 }
 
 void SkinsBattlepassOfferDialog::InjectFrom(engine::IInstantiator& instantiator) {
@@ -81,9 +82,15 @@ void SkinsBattlepassOfferDialog::InjectFrom(engine::IInstantiator& instantiator)
 }
 
 void SkinsBattlepassOfferDialog::Construct(ILocalizationService& localizationService,
-                                           IConfigsService& configsService) {
+                                           IConfigsService& configsService, IUiPool& uiPool) {
     localization_ = &localizationService;
     configs_ = &configsService;
+    uiPool_ = &uiPool;
+}
+
+void SkinsBattlepassOfferDialog::OnDisable() {
+    preview_.Cancel();
+    OfferDialog::OnDisable();
 }
 
 void SkinsBattlepassOfferDialog::Open(SkinTypeId skin,
@@ -116,6 +123,11 @@ void SkinsBattlepassOfferDialog::Open(SkinTypeId skin,
             description->SetText(
                 localization_->GetLocalizedString("PREMIUM_SKIN_DESCRIPTION", {name}));
         }
+    }
+    if (uiPool_ != nullptr) {
+        engine::Transform* parent =
+            previewParent.Get() != nullptr ? previewParent.Get() : transform();
+        preview_.Show(*uiPool_, skin, *parent, Watch());
     }
     Dialog::Open();
 }

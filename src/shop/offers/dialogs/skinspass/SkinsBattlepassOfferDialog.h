@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
+#include "liveops/skinspass/ui/SkinsBattlepassPreviewSlot.h"
 #include "shop/offers/ui/OfferDialog.h"
 #include "ui/core/Widget.h"
 
@@ -23,6 +24,7 @@ class IUiPool;
 class OfferPurchaseButton;
 class OfferStickerWidget;
 class RewardPackWidget;
+class SkinPreview;
 class SkinsBattlepassColumnConfig;
 class StoreProductConfig;
 
@@ -55,19 +57,27 @@ public:
     engine::Ref<SkinsBattlepassOfferRewardsGridWidget> rewardGrid;
     engine::Ref<engine::Text> descriptionText;
     engine::Ref<engine::Text> skinNameText;
+    engine::Ref<engine::Transform> previewParent;
 
     static void Describe(engine::Schema<SkinsBattlepassOfferDialog>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(ILocalizationService& localizationService, IConfigsService& configsService);
+    void Construct(ILocalizationService& localizationService, IConfigsService& configsService,
+                   IUiPool& uiPool);
 
     OfferTypeId OfferType() const override { return kOffer; }
     using Dialog::Open;
     void Open(SkinTypeId skin, std::shared_ptr<const StoreProductConfig> product);
     SkinTypeId Skin() const { return skin_; }
+    SkinPreview* Preview() const { return preview_.Preview(); }
+
+protected:
+    void OnDisable() override;
 
 private:
     ILocalizationService* localization_ = nullptr;
     IConfigsService* configs_ = nullptr;
+    IUiPool* uiPool_ = nullptr;
+    SkinsBattlepassPreviewSlot preview_;
     SkinTypeId skin_ = SkinTypeId::Unknown;
 };
 

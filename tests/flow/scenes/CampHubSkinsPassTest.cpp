@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "config/IConfigsService.h"
+#include "config/records/SkinConfig.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/ui/IUIManager.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassCurtainWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
+#include "liveops/skinspass/ui/SkinsBattlepassLevelWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassPageRewardButton.h"
+#include "liveops/skinspass/ui/SkinsBattlepassPageWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassProgressLineWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassRewardButtons.h"
+#include "persistence/records/Resource.h"
+#include "player/skins/SkinPreview.h"
+#include "player/skins/SkinsOfferWidget.h"
+#include "shop/offers/dialogs/skinspass/SkinsBattlepassPreviewDialogs.h"
+#include "tests/flow/scenes/HubStage.h"
+
+namespace game {
+namespace {
+
+bool Shown(const engine::Component* part) {
+    return part != nullptr && part->gameObject()->ActiveInHierarchy();
+}
+
+// The camp's skins battle pass as the shipped templates build it.
+class CampHubSkinsPass : public session_test::HubStage {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Boot({})); }
+
+    IUIManager& Ui() { return *Project<UIManagerProvider>().UIManager; }
+    Resource& Held(const std::string& key) { return *Project<IInventory>().GetResource(key); }
+
+    template <typename T>
+    T& Opened() {
+        Ui().OpenDialogAsync<T>().Forget();
+        T* dialog = nullptr;
+        session->RunUntil(
+            [&] {
+                dialog = Ui().template GetDialog<T>();
+                return dialog != nullptr && dialog->IsActive();
+            },
+            120, kFrame);
+        if (dialog == nullptr || !dialog->IsActive()) {
+            throw std::logic_error("the dialog did not open");
+        }
+        return *dialog;
+    }
+    SkinsBattlepassDialog& OpenPass() {
+        SkinsBattlepassDialog& pass = Opened<SkinsBattlepassDialog>();
+        Frames(40);
+        return pass;
+    }
+    void ClosePass() {
+        if (auto* pass = Ui().GetDialog<SkinsBattlepassDialog>(); pass && pass->IsActive()) {
+            pass->Close();
+        }
+        Frames(20);
+    }
+    // The shown cell of the level of that global index.
+    SkinsBattlepassLevelWidget* CellOf(int level) {
+        for (auto* cell : session->World().FindObjectsOfType<SkinsBattlepassLevelWidget>()) {
+            if (cell->DataIndex >= 0 && Shown(cell) && cell->LevelIndex() == level) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+    static SkinsBattlepassProgressLineWidget& LineOf(SkinsBattlepassDialog& pass) {
+        SkinsBattlepassPageWidget* page = pass.pageWidget.Get();
+        if (page == nullptr || page->progressLineWidget.Get() == nullptr) {
+            throw std::logic_error("the page has no progress line");
+        }
+        return *page->progressLineWidget;
+    }
+    // Where the line should end: inside the cell, as far down as `share` of its height, in the
+    // list's viewport.
+    static float LineEndIn(const SkinsBattlepassProgressLineWidget& line,
+                           const SkinsBattlepassLevelWidget& cell, float share) {
+        const engine::RectTransform& rect = *cell.Rect();
+        const float top =
+            std::abs(rect.AnchoredPosition().y + rect.Size().y * (1.0F - rect.Pivot().y));
+        return top + rect.Size().y * share - line.content->AnchoredPosition().y;
+    }
+};
+
+// Level 2 needs 70 mutagen of its own after the 110 of levels 0 and 1: the line ends in level
+// 2's cell as far down as its share is gathered, reaching further as the mutagen grows, and it
+// follows the cell when the list scrolls.
+TEST_F(CampHubSkinsPass, TheProgressLineEndsWhereTheMutagenStandsInTheNextLevel) {
+    struct Case {
+        int mutagen;
+        float share;
+    };
+    float before = -1.0F;
+    for (const Case& each : {Case{110, 0.0F}, Case{145, 0.5F}, Case{179, 69.0F / 70.0F}}) {
+        SCOPED_TRACE(each.mutagen);
+        Held("Mutagen").SetCount(each.mutagen);
+        SkinsBattlepassDialog& pass = OpenPass();
+        SkinsBattlepassProgressLineWidget& line = LineOf(pass);
+        ASSERT_TRUE(Shown(&line));
+        SkinsBattlepassLevelWidget* next = CellOf(2);
+        ASSERT_NE(next, nullptr);
+        EXPECT_NEAR(line.Height(), LineEndIn(line, *next, each.share), 0.5F);
+        EXPECT_GT(line.Height(), before) << "more mutagen, a longer line";
+        before = line.Height();
+        ClosePass();
+    }
+
+    SkinsBattlepassDialog& pass = OpenPass();
+    SkinsBattlepassProgressLineWidget& line = LineOf(pass);
+    const float resting = line.Height();
+    engine::RectTransform& content = *line.content;
+    const float top = content.AnchoredPosition().y;
+    content.SetAnchoredPosition(content.AnchoredPosition() + engine::Vector2{0.0F, 60.0F});
+    Frames(2);
+    ASSERT_GT(content.AnchoredPosition().y, top + 30.0F) << "the list scrolled down";
+    SkinsBattlepassLevelWidget* next = CellOf(2);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NEAR(line.Height(), LineEndIn(line, *next, 69.0F / 70.0F), 0.5F);
+    EXPECT_LT(line.Height(), resting - 30.0F) << "scrolled down, the line is shorter";
+}
+
+// With the game paused the cells' rewards still pop from nothing to full size, a claimable level
+// reward loops its clip, and a claim opens the panel between curtains tinted to the skin, with
+// the header in the skin's colours; the shop's skins offer has the same curtains.
+TEST_F(CampHubSkinsPass, ThePassAnimatesOnRealTimeAndItsClaimPanelIsTintedToTheSkin) {
+    Held("Mutagen").SetCount(60);
+    Project<ITimeService>().PauseGame(0.0F);
+    Ui().OpenDialogAsync<SkinsBattlepassDialog>().Forget();
+    session->RunUntil(
+        [&] {
+            auto* cell = CellOf(0);
+            return cell != nullptr && cell->freeRewardButton->transform()->LocalScale().x < 1.0F;
+        },
+        30, kFrame);
+    SkinsBattlepassLevelWidget* first = CellOf(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_LT(first->freeRewardButton->transform()->LocalScale().x, 1.0F) << "it pops in";
+    Frames(40);
+    first = CellOf(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->freeRewardButton->transform()->LocalScale().x, 1.0F, 1e-3F);
+    SkinsBattlepassRewardButton& free = *first->freeRewardButton;
+    ASSERT_EQ(free.ShownState(), 1);
+    ASSERT_NE(free.animationPlayer.Get(), nullptr);
+    EXPECT_TRUE(free.animationPlayer->IsPlayingClip(free.claimableAnimation.clip.Get()));
+    SkinsBattlepassRewardButton& premium = *first->premiumRewardButton;
+    EXPECT_FALSE(premium.animationPlayer->IsPlayingClip(premium.claimableAnimation.clip.Get()));
+
+    auto* pass = Ui().GetDialog<SkinsBattlepassDialog>();
+    ASSERT_NE(pass, nullptr);
+    Held("SkinPuzzlePieceCowboy").Add(10, "test");
+    SkinsBattlepassPageRewardButton& cowboy = *pass->freeClaimButton;
+    ASSERT_EQ(cowboy.ShownState(), SkinsBattlepassPageRewardButton::State::Claimable);
+    EXPECT_TRUE(cowboy.animationPlayer->IsPlayingClip(cowboy.claimableAnimation.clip.Get()));
+    EXPECT_TRUE(cowboy.claimableBackgroundObject->ActiveSelf());
+    cowboy.ForceClick();
+    Frames(5);
+    SkinsBattlepassClaimWidget& panel = *pass->claimWidget;
+    ASSERT_TRUE(Shown(&panel));
+    const SkinHueData& tint =
+        Project<IConfigsService>().GetSkinConfig(SkinTypeId::Cowboy)->skinHueData;
+    for (SkinsBattlepassCurtainWidget* curtain :
+         {panel.topCurtain.Get(), panel.bottomCurtain.Get()}) {
+        ASSERT_NE(curtain, nullptr);
+        const engine::Material* material = curtain->curtainImage->GetMaterial().get();
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(material, curtain->CurtainMaterial()) << "its own copy";
+        EXPECT_FLOAT_EQ(material->GetFloat(SkinsBattlepassCurtainWidget::kHue), tint.hue);
+        EXPECT_FLOAT_EQ(material->GetFloat(SkinsBattlepassCurtainWidget::kSaturation),
+                        tint.saturation);
+        EXPECT_FLOAT_EQ(material->GetFloat(SkinsBattlepassCurtainWidget::kBrightness),
+                        tint.brightness);
+    }
+    EXPECT_NE(panel.topCurtain->curtainImage->GetMaterial(),
+              panel.bottomCurtain->curtainImage->GetMaterial());
+    EXPECT_EQ(panel.skinNameBackground->GetColor(), tint.skinNameBackgroundColor);
+    EXPECT_EQ(panel.skinNameTopLine->GetColor(), tint.skinNameLinesColor);
+    EXPECT_EQ(panel.skinNameBottomLine->GetColor(), tint.skinNameLinesColor);
+    EXPECT_EQ(panel.skinUnlockedOutline->GetColor(), tint.skinUnlockedOutlineColor);
+    ASSERT_NE(panel.Preview(), nullptr);
+    EXPECT_NE(panel.Preview()->gameObject()->Name().find("Cowboy"), std::string::npos);
+    Project<ITimeService>().ResumeGame(0.0F);
+
+    // The shop's skins offer, placed in the camp's shop.
+    const auto offers = session->World().FindObjectsOfType<SkinsOfferWidget>(true);
+    ASSERT_EQ(offers.size(), 1U);
+    EXPECT_NE(dynamic_cast<SkinsBattlepassCurtainWidget*>(offers.front()->leftCurtain.Get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<SkinsBattlepassCurtainWidget*>(offers.front()->rightCurtain.Get()),
+              nullptr);
+}
+
+// A tap on a skin short of its pieces opens the preview matching its reward, named for the skin;
+// a second preview asked for before the first has loaded replaces it, so one preview shows, the
+// last skin's.
+TEST_F(CampHubSkinsPass, ASkinShortOfItsPiecesOpensItsPreviewAndOnlyTheLastPreviewShows) {
+    SkinsBattlepassDialog& pass = OpenPass();
+    SkinsBattlepassPageRewardButton& cowboy = *pass.freeClaimButton;
+    ASSERT_EQ(cowboy.ShownState(), SkinsBattlepassPageRewardButton::State::Progress);
+    cowboy.ForceClick();
+    SkinsBattlepassFreePreviewDialog* free = nullptr;
+    session->RunUntil(
+        [&] {
+            free = Ui().GetDialog<SkinsBattlepassFreePreviewDialog>();
+            return free != nullptr && free->IsActive() && free->Preview() != nullptr;
+        },
+        120, kFrame);
+    ASSERT_NE(free, nullptr);
+    ASSERT_TRUE(free->IsActive());
+    EXPECT_EQ(free->Skin(), SkinTypeId::Cowboy);
+    EXPECT_EQ(free->headerText->GetText(), "Free skin");
+    const std::string name = free->skinNameText->GetText();
+    EXPECT_EQ(name.substr(name.size() - 5), " skin") << name;
+    EXPECT_NE(free->descriptionText->GetText().find(name.substr(0, name.size() - 5)),
+              std::string::npos)
+        << free->descriptionText->GetText();
+    ASSERT_NE(free->Preview(), nullptr);
+    EXPECT_NE(free->Preview()->gameObject()->Name().find("Cowboy"), std::string::npos);
+    free->Close();
+    Frames(20);
+
+    ASSERT_FALSE(Project<ITimeService>().GameIsPaused());
+
+    Ui().GetDialogAsync<SkinsBattlepassPremiumPreviewDialog>().Forget();
+    session->RunUntil(
+        [&] { return Ui().GetDialog<SkinsBattlepassPremiumPreviewDialog>() != nullptr; }, 120,
+        kFrame);
+    auto* shown = Ui().GetDialog<SkinsBattlepassPremiumPreviewDialog>();
+    ASSERT_NE(shown, nullptr);
+    SkinsBattlepassPremiumPreviewDialog& premium = *shown;
+    premium.Open(SkinTypeId::Swimsuit);
+    premium.Open(SkinTypeId::Zombie);
+    Frames(60);
+    EXPECT_EQ(premium.headerText->GetText(), "Premium skin");
+    const auto previews =
+        premium.previewParent->gameObject()->GetComponentsInChildren<SkinPreview>(false);
+    ASSERT_EQ(previews.size(), 1U);
+    EXPECT_EQ(previews.front(), premium.Preview());
+    EXPECT_NE(previews.front()->gameObject()->Name().find("Zombie"), std::string::npos)
+        << previews.front()->gameObject()->Name();
+    EXPECT_TRUE(Project<ITimeService>().GameIsPaused()) << "an offer holds the game";
+    premium.Close();
+    Frames(20);
+    EXPECT_FALSE(Project<ITimeService>().GameIsPaused()) << "opened twice, closed once";
+}
+
+}  // namespace
+}  // namespace game
