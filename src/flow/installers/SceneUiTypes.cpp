@@ -37,10 +37,12 @@
 #include "liveops/challenges/ui/ChallengesProgress.h"
 #include "liveops/featureunlock/FeatureUnlockDialog.h"
 #include "liveops/featureunlock/FeatureUnlockWidget.h"
+#include "liveops/race/ui/RaceEventBoxesPile.h"
 #include "liveops/race/ui/RaceEventDialog.h"
 #include "liveops/race/ui/RaceEventJoinDialog.h"
 #include "liveops/race/ui/RaceEventPanels.h"
 #include "liveops/race/ui/RaceEventParticipantColumn.h"
+#include "liveops/race/ui/RaceEventRewardInfoWidget.h"
 #include "liveops/race/ui/RaceEventWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
@@ -101,6 +103,7 @@
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferRewardsWidget.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferTimerWidget.h"
+#include "shop/offers/dialogs/race/RaceEventOfferDialog.h"
 #include "shop/offers/dialogs/resources/CarouselAnimation.h"
 #include "shop/offers/dialogs/resources/CarouselAnimationEventsListener.h"
 #include "shop/offers/dialogs/resources/DailyResourceOfferPackWidget.h"
@@ -299,6 +302,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<DailyResources1xOfferPurchaseButton>("DailyResources1xOfferPurchaseButton");
     types.Register<DailyResources3xOfferDialog>("DailyResources3xOfferDialog");
     types.Register<CombatPowerOfferDialog>("CombatPowerOfferDialog");
+    types.Register<RaceEventOfferDialog>("RaceEventOfferDialog");
     types.Register<DailyResourceOfferPackWidget>("DailyResourceOfferPackWidget");
     types.Register<CarouselAnimation>("CarouselAnimation");
     types.Register<CarouselAnimationEventsListener>("CarouselAnimationEventsListener");
@@ -387,6 +391,9 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<RaceEventDialog>("RaceEventDialog");
     types.Register<RaceEventParticipantColumn>("RaceEventParticipantColumn");
     types.Register<RaceEventPlaceWidgetV2>("RaceEventPlaceWidgetV2");
+    types.Register<RaceEventBoxesPile>("RaceEventBoxesPile");
+    types.Register<RaceEventRewardInfoWidget>("RaceEventRewardInfoWidget");
+    types.Register<RaceEventPlaceRewardsWidget>("RaceEventPlaceRewardsWidget");
     types.Register<RaceEventTutorialWidget>("RaceEventTutorialWidget");
     types.Register<RaceEventFinishInfoWidget>("RaceEventFinishInfoWidget");
     types.Register<RaceEventFinishWidget>("RaceEventFinishWidget");
