@@ -10,8 +10,10 @@
 #include "config/remote/RemoteGameConfig.h"
 #include "economy/ui/RewardDialog.h"
 #include "engine/device/FileLocalNotifications.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -20,6 +22,7 @@
 #include "foundation/utils/EnumInfo.h"
 #include "foundation/utils/TimeHelper.h"
 #include "liveops/race/IRaceEventFacade.h"
+#include "liveops/race/IRaceEventProgressService.h"
 #include "liveops/race/IRaceEventSaveDataService.h"
 #include "liveops/race/IRaceEventTimeService.h"
 #include "liveops/race/IShowRaceEventOfferCommand.h"
@@ -33,6 +36,8 @@
 #include "liveops/race/ui/RaceEventWidget.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ShopSaveData.h"
+#include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/IOfferServices.h"
 #include "shop/offers/dialogs/race/RaceEventOfferDialog.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
 #include "shop/offers/ui/OfferTimerWidget.h"
@@ -97,8 +102,10 @@ protected:
     }
     // The race offer's saved run.
     ShopLimitedOfferInfo* OfferRun() {
+        const std::string id =
+            Project<IOfferServices>().Info().GetOfferIdentifier(RaceEventOfferDialog::kOffer);
         for (ShopLimitedOfferInfo& run : Shop()->limitedOffers) {
-            if (run.uniqueId == "RaceEvent") {
+            if (run.uniqueId == id) {
                 return &run;
             }
         }
@@ -347,6 +354,18 @@ TEST_F(RaceEventInGame, EachOpeningGrowsThePileAndTheBadgeByWhatIsNew) {
     Frames(int(1.0F / kRaceFrame));
     EXPECT_EQ(pile.Boxes().size(), 9U);
     EXPECT_FLOAT_EQ(badgeY(), 790.0F);
+    EXPECT_FALSE(pile.resourceParticlesSmall->IsPlaying());
+    EXPECT_FALSE(pile.resourceParticlesBig->IsPlaying());
+    RaceDialog().Close();
+    Frames(2);
+
+    // More gathered without a further box: the small burst only.
+    Record().playerCollectedResources = 9'800;
+    RaceDialog().Setup();
+    Frames(3);
+    EXPECT_EQ(pile.Boxes().size(), 9U);
+    EXPECT_TRUE(pile.resourceParticlesSmall->IsPlaying()) << "gained within the top box";
+    EXPECT_FALSE(pile.resourceParticlesBig->IsPlaying());
     RaceDialog().Close();
 }
 
