@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -79,14 +80,18 @@ TEST(RaceMilestoneRun, JoinHarvestAndClaimThePlaceAcrossRuns) {
 
     const RunResult claimed =
         RunAshcamp(save, 600, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/RaceMilestoneClaim.input",
-                   {{"Showing offer RaceEvent failed: Window address for "
-                     "game::pending::RaceEventOfferDialog is not defined",
-                     "the race offer follows the reward dialog, but its own dialog is not built "
-                     "yet"}},
-                   14'400 + 600);
+                   {}, 14'400 + 600);
 
     ASSERT_EQ(claimed.exitCode, 0) << claimed.log;
-    EXPECT_THAT(claimed.fight, Contains("dialog: RewardDialog opened")) << claimed.log;
+    const auto rewardShown =
+        std::find(claimed.fight.begin(), claimed.fight.end(), "dialog: RewardDialog opened");
+    ASSERT_NE(rewardShown, claimed.fight.end()) << claimed.log;
+    EXPECT_NE(std::find(rewardShown, claimed.fight.end(), "dialog: RaceEventOfferDialog opened"),
+              claimed.fight.end())
+        << "the race offer follows the reward dialog\n"
+        << claimed.log;
+    EXPECT_THAT(claimed.taps, Contains("UI/Dialogs/RaceEventOfferDialog/Holder/Close"))
+        << claimed.log;
     EXPECT_THAT(claimed.taps, Contains("UI/Dialogs/RaceEventDialog/Finish/Claim")) << claimed.log;
     const auto after = save.StoredRecord<game::EventsSaveData>().raceEventData;
     EXPECT_TRUE(after.isRewardsClaimed) << claimed.log;

@@ -17,9 +17,9 @@
 #include "items/enhancer/TrinketBonusWidget.h"
 #include "items/enhancer/TrinketsCostWidget.h"
 #include "items/enhancer/TrinketsGuideWidgets.h"
-#include "liveops/LiveOpsPooledWidgets.h"
 #include "liveops/battlepass/ui/BattlepassRewardPreviewWidget.h"
 #include "liveops/featureunlock/FeatureUnlockRequirementCell.h"
+#include "liveops/race/ui/RaceEventBoxWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassLevelWidget.h"
 #include "nests/NestsPooledWidgets.h"
 #include "player/skins/DefaultSkinWidget.h"
@@ -46,7 +46,6 @@
 namespace game {
 
 // The widgets carry no fields yet; their templates place them as they are.
-void Describe(engine::Schema<RaceEventBoxWidget>&) {}
 void Describe(engine::Schema<SkinPreview>&) {}
 void Describe(engine::Schema<SkinsWidget>&) {}
 void Describe(engine::Schema<DefaultSkinWidget>&) {}

@@ -38,11 +38,13 @@
 #include "liveops/featureunlock/FeatureUnlockDialog.h"
 #include "liveops/featureunlock/FeatureUnlockWidget.h"
 #include "liveops/race/ui/RaceEventBotVisuals.h"
+#include "liveops/race/ui/RaceEventBoxesPile.h"
 #include "liveops/race/ui/RaceEventCharactersPreview.h"
 #include "liveops/race/ui/RaceEventDialog.h"
 #include "liveops/race/ui/RaceEventJoinDialog.h"
 #include "liveops/race/ui/RaceEventPanels.h"
 #include "liveops/race/ui/RaceEventParticipantColumn.h"
+#include "liveops/race/ui/RaceEventRewardInfoWidget.h"
 #include "liveops/race/ui/RaceEventWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassCurtainWidget.h"
@@ -105,6 +107,7 @@
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferRewardsWidget.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferTimerWidget.h"
+#include "shop/offers/dialogs/race/RaceEventOfferDialog.h"
 #include "shop/offers/dialogs/resources/CarouselAnimation.h"
 #include "shop/offers/dialogs/resources/CarouselAnimationEventsListener.h"
 #include "shop/offers/dialogs/resources/DailyResourceOfferPackWidget.h"
@@ -304,6 +307,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<DailyResources1xOfferPurchaseButton>("DailyResources1xOfferPurchaseButton");
     types.Register<DailyResources3xOfferDialog>("DailyResources3xOfferDialog");
     types.Register<CombatPowerOfferDialog>("CombatPowerOfferDialog");
+    types.Register<RaceEventOfferDialog>("RaceEventOfferDialog");
     types.Register<DailyResourceOfferPackWidget>("DailyResourceOfferPackWidget");
     types.Register<CarouselAnimation>("CarouselAnimation");
     types.Register<CarouselAnimationEventsListener>("CarouselAnimationEventsListener");
@@ -396,6 +400,9 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<RaceEventDialog>("RaceEventDialog");
     types.Register<RaceEventParticipantColumn>("RaceEventParticipantColumn");
     types.Register<RaceEventPlaceWidgetV2>("RaceEventPlaceWidgetV2");
+    types.Register<RaceEventBoxesPile>("RaceEventBoxesPile");
+    types.Register<RaceEventRewardInfoWidget>("RaceEventRewardInfoWidget");
+    types.Register<RaceEventPlaceRewardsWidget>("RaceEventPlaceRewardsWidget");
     types.Register<RaceEventTutorialWidget>("RaceEventTutorialWidget");
     types.Register<RaceEventFinishInfoWidget>("RaceEventFinishInfoWidget");
     types.Register<RaceEventFinishWidget>("RaceEventFinishWidget");

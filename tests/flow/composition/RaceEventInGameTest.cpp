@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -10,40 +11,58 @@
 #include "config/records/CombatWeaponConfig.h"
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/SkinConfig.h"
+#include "config/records/StoreProductConfig.h"
 #include "config/records/WeaponConfig.h"
 #include "config/remote/RemoteGameConfig.h"
+#include "economy/ui/RewardDialog.h"
 #include "engine/core/Log.h"
 #include "engine/device/FileLocalNotifications.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/frame/FocusListener.h"
+#include "foundation/utils/EnumInfo.h"
+#include "foundation/utils/TimeHelper.h"
 #include "items/preview/CharacterPreview.h"
 #include "liveops/race/IRaceEventFacade.h"
 #include "liveops/race/IRaceEventProgressService.h"
 #include "liveops/race/IRaceEventSaveDataService.h"
 #include "liveops/race/IRaceEventTimeService.h"
+#include "liveops/race/IShowRaceEventOfferCommand.h"
 #include "liveops/race/ui/RaceEventBotVisuals.h"
+#include "liveops/race/ui/RaceEventBoxWidget.h"
+#include "liveops/race/ui/RaceEventBoxesPile.h"
 #include "liveops/race/ui/RaceEventCharactersPreview.h"
 #include "liveops/race/ui/RaceEventDialog.h"
 #include "liveops/race/ui/RaceEventJoinDialog.h"
 #include "liveops/race/ui/RaceEventPanels.h"
 #include "liveops/race/ui/RaceEventParticipantColumn.h"
+#include "liveops/race/ui/RaceEventRewardInfoWidget.h"
 #include "liveops/race/ui/RaceEventWidget.h"
 #include "persistence/records/Resource.h"
+#include "persistence/records/ShopSaveData.h"
 #include "player/rig/Rig.h"
 #include "player/rig/RigPart.h"
+#include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/IOfferServices.h"
+#include "shop/offers/dialogs/race/RaceEventOfferDialog.h"
+#include "shop/offers/ui/OfferPurchaseButton.h"
+#include "shop/offers/ui/OfferTimerWidget.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "ui/core/Button.h"
 #include "ui/hud/GameplayDialog.h"
+#include "ui/widgets/ItemWidget.h"
 
 namespace game {
 namespace {
@@ -127,6 +146,36 @@ protected:
         }
         throw std::logic_error("no shirt");
     }
+    RaceEventOfferDialog& OfferDialog() { return *SceneUi().GetDialog<RaceEventOfferDialog>(); }
+    std::vector<StoreProductTypeId> OfferedPacks() {
+        std::vector<StoreProductTypeId> packs;
+        for (const auto& config : OfferDialog().Configs()) {
+            packs.push_back(config->type);
+        }
+        return packs;
+    }
+    std::string OfferTimerText() {
+        const engine::Text* text = OfferDialog().timerWidget->timerText.Get();
+        return text != nullptr ? text->GetText() : "no timer";
+    }
+    std::string ZeroTimerText() {
+        return Helper::Time().ConvertTimeSpanToFancyString({}, Project<ILocalizationService>());
+    }
+    std::shared_ptr<ShopSaveData> Shop() {
+        return Project<ISaveDataService>().LoadData<ShopSaveData>();
+    }
+    // The race offer's saved run.
+    ShopLimitedOfferInfo* OfferRun() {
+        const std::string id =
+            Project<IOfferServices>().Info().GetOfferIdentifier(RaceEventOfferDialog::kOffer);
+        for (ShopLimitedOfferInfo& run : Shop()->limitedOffers) {
+            if (run.uniqueId == id) {
+                return &run;
+            }
+        }
+        return nullptr;
+    }
+    std::int64_t NowSeconds() { return Project<ITimeService>().Now().ToUnixSeconds(); }
 };
 
 template <typename TRenderer>
@@ -153,6 +202,28 @@ TEST_F(RaceEventInGame, JoinFromTheHudGatherAndClaimThePlace) {
     auto* join = SceneUi().GetDialog<RaceEventJoinDialog>();
     ASSERT_NE(join, nullptr);
     ASSERT_TRUE(join->IsActive());
+
+    // The places' rewards from the join call: a cell per pack, shown again without doubles.
+    RaceEventRewardInfoWidget& info = *join->rewardInfoWidget;
+    for (int showing = 0; showing < 2; ++showing) {
+        join->infoButton->OnClick.Raise();
+        Frames(3);
+        ASSERT_TRUE(info.gameObject()->ActiveSelf());
+        ASSERT_EQ(info.rewardsWidgets.size(), 4U);
+        const RaceEventPlaceRewardsWidget& first = *info.rewardsWidgets[0];
+        EXPECT_EQ(first.TypeId(), RaceEventPlaceTypeId::First);
+        const auto firstPlace =
+            Project<IConfigsService>().GetRaceEventPlaceRewardConfig(RaceEventPlaceTypeId::First);
+        ASSERT_EQ(first.ItemWidgets().size(), firstPlace->rewards.size()) << showing;
+        EXPECT_EQ(first.ItemWidgets()[0]->infoText->GetText(),
+                  std::to_string(firstPlace->rewards[0].amount));
+        EXPECT_FLOAT_EQ(first.ItemWidgets()[0]->GetRectTransform()->SizeDelta().x, 100.0F);
+        for (const auto& row : info.rewardsWidgets) {
+            EXPECT_FALSE(row->ItemWidgets().empty()) << EnumText(row->TypeId());
+        }
+        info.closeButton->OnClick.Raise();
+        EXPECT_FALSE(info.gameObject()->ActiveSelf());
+    }
     join->joinButton->OnClick.Raise();
     Frames(int(0.5F / kRaceFrame));
     RaceEventDialog& dialog = RaceDialog();
@@ -217,6 +288,160 @@ TEST_F(RaceEventInGame, JoinFromTheHudGatherAndClaimThePlace) {
     EXPECT_EQ(Project<IInventory>().GetResource("currency_coins")->Amount(), coins + 3000);
     HudButton().CheckState();
     EXPECT_FALSE(HudButton().IsActive()) << "claimed: nothing to show until the next window";
+
+    // First place: the race offer follows once the rewards are taken, not before.
+    auto* rewards = SceneUi().GetDialog<RewardDialog>();
+    ASSERT_TRUE(rewards != nullptr && rewards->IsActive()) << "the place's rewards are shown";
+    Frames(30);
+    EXPECT_FALSE(OfferDialog().IsActive());
+    rewards->Close();
+    Frames(5);
+    ASSERT_TRUE(OfferDialog().IsActive());
+    EXPECT_EQ(OfferedPacks(),
+              (std::vector{StoreProductTypeId::RaceEvent_01, StoreProductTypeId::RaceEvent_02}));
+    EXPECT_NE(OfferTimerText(), ZeroTimerText()) << "its run counts down";
+    OfferDialog().Close();
+    Frames(3);
+    EXPECT_FALSE(rewards->IsActive());
+    rewards->Open();
+    rewards->Close();
+    Frames(3);
+    EXPECT_FALSE(OfferDialog().IsActive()) << "the offer follows that one reward dialog only";
+}
+
+// The command sells both packs again under a fresh run, whatever was bought or ran out before;
+// the dialog pages through them and closes in the frame after its run ends.
+TEST_F(RaceEventInGame, TheRaceOfferSellsBothPacksAgainAndClosesWhenItsRunEnds) {
+    StartCamp();
+    auto& configs = Project<IConfigsService>();
+    for (const auto type : {StoreProductTypeId::RaceEvent_01, StoreProductTypeId::RaceEvent_02}) {
+        Shop()->AddProductPurchase(configs.GetStoreProductConfigByType(type)->identifier,
+                                   NowSeconds(), 1, false);
+    }
+    Project<IShowRaceEventOfferCommand>().Execute();
+    Frames(5);
+    ASSERT_TRUE(OfferDialog().IsActive());
+    EXPECT_EQ(OfferedPacks().size(), 2U) << "both bought packs are buyable again";
+    EXPECT_EQ(OfferDialog().purchaseButton->Config()->type, StoreProductTypeId::RaceEvent_01);
+    OfferDialog().OnPageChanged(1);
+    EXPECT_EQ(OfferDialog().purchaseButton->Config()->type, StoreProductTypeId::RaceEvent_02);
+    OfferDialog().Close();
+    Frames(3);
+
+    // A run that has ended is replaced by a fresh one at the next command.
+    ASSERT_NE(OfferRun(), nullptr);
+    OfferRun()->endTime = NowSeconds() - 10;
+    Project<IShowRaceEventOfferCommand>().Execute();
+    Frames(5);
+    ASSERT_TRUE(OfferDialog().IsActive());
+    ASSERT_NE(OfferRun(), nullptr);
+    EXPECT_GT(OfferRun()->endTime, NowSeconds() + 3600) << "a fresh run";
+    EXPECT_NE(OfferTimerText(), ZeroTimerText());
+
+    OfferRun()->endTime = NowSeconds() - 1;
+    Frames(2);
+    EXPECT_FALSE(OfferDialog().IsActive()) << "its run is over";
+}
+
+// Each opening of the race shows only what is new since the last: the boxes already seen stand
+// at once, the new ones drop in sooner and sooner, the badge climbs from where it stood.
+TEST_F(RaceEventInGame, EachOpeningGrowsThePileAndTheBadgeByWhatIsNew) {
+    StartCamp();
+    Race().PrepareForJoin();
+    Race().JoinEvent();
+    ASSERT_TRUE(Record().isPlayerJoined);
+    ASSERT_EQ(Race().Progress().MaxResources(), 10'000);
+    const auto player = RaceEventParticipantTypeId::Player;
+    const auto seen = [&](int boxes, int score) {
+        Race().Saves().SetLastSeenBoxesAmount(player, boxes);
+        Race().Saves().SetLastSeenProgress(player, score);
+    };
+    RaceEventParticipantColumn& column = *RaceDialog().playerParticipantColumn;
+    RaceEventBoxesPile& pile = *column.boxesPile;
+    const auto badgeY = [&] {
+        return column.placeWidget->GetRectTransform()->AnchoredPosition().y;
+    };
+    const auto openBoxes = [&] {
+        std::vector<std::size_t> open;
+        for (std::size_t i = 0; i < pile.Boxes().size(); ++i) {
+            if (pile.Boxes()[i]->IsOpened()) {
+                open.push_back(i);
+            }
+        }
+        return open;
+    };
+
+    // The badge: two boxes seen, five now.
+    seen(2, 2'500);
+    Record().playerCollectedResources = 5'500;
+    RaceDialog().Setup();
+    EXPECT_FLOAT_EQ(badgeY(), 210.0F) << "where the last opening left it";
+    Frames(int(1.0F / kRaceFrame));
+    EXPECT_GT(badgeY(), 210.0F);
+    EXPECT_LT(badgeY(), 480.0F) << "0.5 x (1 + 1/2 + 1/3 + 1/4 + 1/5) is about 1.14 s";
+    Frames(int(0.2F / kRaceFrame));
+    EXPECT_FLOAT_EQ(badgeY(), 480.0F);
+    EXPECT_EQ(pile.Boxes().size(), 5U);
+    EXPECT_EQ(Race().Saves().GetLastSeenBoxesAmount(player), 5);
+    RaceDialog().Close();
+    Frames(2);
+    EXPECT_TRUE(pile.Boxes().empty()) << "a closed pile is back in the pool";
+
+    // The pile: three seen, six now; box i appears 0.5 / (i - 2) s after the one before.
+    seen(3, 3'500);
+    Record().playerCollectedResources = 6'500;
+    RaceDialog().Setup();
+    Frames(2);
+    EXPECT_EQ(pile.Boxes().size(), 3U) << "the boxes already seen, at once";
+    EXPECT_TRUE(openBoxes().empty()) << "closed while new ones come";
+    // Due at 0.5, 0.75 and 0.917 s (a take may add a frame or two).
+    const std::vector<std::pair<float, std::size_t>> growth{
+        {0.45F, 3}, {0.6F, 4}, {0.72F, 4}, {0.85F, 5}, {0.9F, 5}, {1.05F, 6}, {1.5F, 6}};
+    int frames = 2;
+    for (const auto& [at, boxes] : growth) {
+        const int due = int(std::ceil(at / kRaceFrame));
+        Frames(due - frames);
+        frames = due;
+        EXPECT_EQ(pile.Boxes().size(), boxes) << "at " << at << " s";
+    }
+    EXPECT_EQ(openBoxes(), std::vector<std::size_t>{5}) << "only the top box is open";
+    for (std::size_t i = 0; i < pile.Boxes().size(); ++i) {
+        EXPECT_FLOAT_EQ(pile.Boxes()[i]->GetRectTransform()->AnchoredPosition().y, 90.0F * i);
+    }
+    RaceDialog().Close();
+    Frames(2);
+
+    // Closed during the growth: what had not appeared yet stands at once the next time.
+    seen(6, 6'500);
+    Record().playerCollectedResources = 9'500;
+    RaceDialog().Setup();
+    Frames(int(0.6F / kRaceFrame));
+    EXPECT_EQ(pile.Boxes().size(), 7U);
+    RaceDialog().Close();
+    Frames(2);
+    RaceDialog().Setup();
+    Frames(2);
+    EXPECT_EQ(pile.Boxes().size(), 9U);
+    EXPECT_EQ(openBoxes(), std::vector<std::size_t>{8});
+    EXPECT_FLOAT_EQ(badgeY(), 790.0F) << "nine boxes: the badge's top";
+
+    // Nothing new: the same boxes and badge, no growth.
+    Frames(int(1.0F / kRaceFrame));
+    EXPECT_EQ(pile.Boxes().size(), 9U);
+    EXPECT_FLOAT_EQ(badgeY(), 790.0F);
+    EXPECT_FALSE(pile.resourceParticlesSmall->IsPlaying());
+    EXPECT_FALSE(pile.resourceParticlesBig->IsPlaying());
+    RaceDialog().Close();
+    Frames(2);
+
+    // More gathered without a further box: the small burst only.
+    Record().playerCollectedResources = 9'800;
+    RaceDialog().Setup();
+    Frames(3);
+    EXPECT_EQ(pile.Boxes().size(), 9U);
+    EXPECT_TRUE(pile.resourceParticlesSmall->IsPlaying()) << "gained within the top box";
+    EXPECT_FALSE(pile.resourceParticlesBig->IsPlaying());
+    RaceDialog().Close();
 }
 
 TEST_F(RaceEventInGame, ClosingDuringTheSearchJoinsNothing) {

@@ -389,7 +389,7 @@ TEST_F(SkinsBattlepassPage, APageBeyondTheProductsOrThePagesIsLoggedAndAsksForNo
         log->Contains(engine::LogLevel::Error, "page 1 is beyond its 2 products or 1 pages"));
 }
 
-// A showing names the dialog its kind asks for (a stand-in where that dialog is not built).
+// A showing names the dialog its kind asks for.
 class FeatureOfferShowing : public game::testing::UiFixture {
 protected:
     FeatureOfferShowing() {
@@ -405,7 +405,7 @@ protected:
 
 TEST_F(FeatureOfferShowing, EachKindAsksForItsOwnDialogAndAMissingOneIsLogged) {
     const std::vector<std::pair<int, std::string>> cases{
-        {4, "CombatPowerOfferDialog"},       {5, "pending::RaceEventOfferDialog"},
+        {4, "CombatPowerOfferDialog"},       {5, "RaceEventOfferDialog"},
         {6, "ScavengersBoostOfferDialog"},   {7, "TripleDamageOfferDialog"},
         {8, "IncreasedLootOfferDialog"},     {9, "BossTokenOfferDialog"},
         {10, "DailyResources1xOfferDialog"}, {11, "DailyResources3xOfferDialog"},

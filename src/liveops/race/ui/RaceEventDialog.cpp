@@ -12,6 +12,7 @@
 #include "liveops/race/IRaceEventTimeService.h"
 #include "liveops/race/ui/RaceEventPanels.h"
 #include "liveops/race/ui/RaceEventParticipantColumn.h"
+#include "liveops/race/ui/RaceEventRewardInfoWidget.h"
 #include "ui/core/Button.h"
 
 namespace game {
@@ -22,6 +23,8 @@ void RaceEventDialog::Describe(engine::Schema<RaceEventDialog>& s) {
     s.Field("halfScoreText", &RaceEventDialog::halfScoreText);
     s.Field("tutorialButton", &RaceEventDialog::tutorialButton);
     s.Field("tutorialWidget", &RaceEventDialog::tutorialWidget);
+    s.Field("rewardsInfoButton", &RaceEventDialog::rewardsInfoButton);
+    s.Field("rewardsInfoWidget", &RaceEventDialog::rewardsInfoWidget);
     s.Field("loadingWidget", &RaceEventDialog::loadingWidget);
     s.Field("finishWidget", &RaceEventDialog::finishWidget);
     s.Field("playerParticipantColumn", &RaceEventDialog::playerParticipantColumn);
@@ -51,6 +54,13 @@ void RaceEventDialog::OnEnable() {
         subscriptions_.Add(button->OnClick, [this] {
             if (RaceEventTutorialWidget* tutorial = tutorialWidget.Get()) {
                 tutorial->Setup();
+            }
+        });
+    }
+    if (Button* button = rewardsInfoButton.Get()) {
+        subscriptions_.Add(button->OnClick, [this] {
+            if (RaceEventRewardInfoWidget* info = rewardsInfoWidget.Get()) {
+                info->Setup();
             }
         });
     }

@@ -20,6 +20,7 @@ class IRaceEventFacade;
 class ILocalizationService;
 class RaceEventFinishWidget;
 class RaceEventParticipantColumn;
+class RaceEventRewardInfoWidget;
 class RaceEventTutorialWidget;
 
 // The race: the player's and the bots' columns, the countdown and, once the race is over, the
@@ -35,6 +36,8 @@ public:
     engine::Ref<engine::Text> halfScoreText;
     engine::Ref<Button> tutorialButton;
     engine::Ref<RaceEventTutorialWidget> tutorialWidget;
+    engine::Ref<Button> rewardsInfoButton;
+    engine::Ref<RaceEventRewardInfoWidget> rewardsInfoWidget;
     engine::Ref<engine::GameObject> loadingWidget;
     engine::Ref<RaceEventFinishWidget> finishWidget;
     engine::Ref<RaceEventParticipantColumn> playerParticipantColumn;

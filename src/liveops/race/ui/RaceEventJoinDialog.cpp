@@ -7,6 +7,7 @@
 #include "liveops/race/IRaceEventFacade.h"
 #include "liveops/race/IRaceEventTimeService.h"
 #include "liveops/race/ui/RaceEventDialog.h"
+#include "liveops/race/ui/RaceEventRewardInfoWidget.h"
 #include "ui/core/Button.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RaceEventJoinDialog::Describe(engine::Schema<RaceEventJoinDialog>& s) {
     s.Field("secondaryCloseButton", &RaceEventJoinDialog::secondaryCloseButton);
     s.Field("joinButton", &RaceEventJoinDialog::joinButton);
     s.Field("infoButton", &RaceEventJoinDialog::infoButton);
+    s.Field("rewardInfoWidget", &RaceEventJoinDialog::rewardInfoWidget);
     s.Field("closeButton", static_cast<engine::Ref<Button> RaceEventJoinDialog::*>(
                                &RaceEventJoinDialog::closeButton));
 }
@@ -39,6 +41,9 @@ void RaceEventJoinDialog::OnEnable() {
     }
     if (Button* join = joinButton.Get()) {
         buttons_.Add(join->OnClick, [this] { ShowRaceEventDialog(); });
+    }
+    if (Button* info = infoButton.Get()) {
+        buttons_.Add(info->OnClick, [this] { ShowRewardsInfoWidget(); });
     }
 }
 
@@ -77,6 +82,12 @@ void RaceEventJoinDialog::ShowRaceEventDialog() {
         race->SetupJoin();
     }
     Close();
+}
+
+void RaceEventJoinDialog::ShowRewardsInfoWidget() {
+    if (RaceEventRewardInfoWidget* info = rewardInfoWidget.Get()) {
+        info->Setup();
+    }
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ namespace game {
 
 class IRaceEventFacade;
 class ILocalizationService;
+class RaceEventRewardInfoWidget;
 
 // The join call: counts the join window down and closes itself once it has closed; join hands
 // over to the race dialog's bot search.
@@ -22,6 +23,7 @@ public:
     engine::Ref<Button> secondaryCloseButton;
     engine::Ref<Button> joinButton;
     engine::Ref<Button> infoButton;
+    engine::Ref<RaceEventRewardInfoWidget> rewardInfoWidget;
 
     static void Describe(engine::Schema<RaceEventJoinDialog>& s);
 
@@ -30,6 +32,7 @@ public:
 
     void Process(float deltaTime) override;
     void ShowRaceEventDialog();
+    void ShowRewardsInfoWidget();
 
 protected:
     void OnEnable() override;

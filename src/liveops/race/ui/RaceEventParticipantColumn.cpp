@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "liveops/race/IRaceEventFacade.h"
 #include "liveops/race/IRaceEventProgressService.h"
 #include "liveops/race/IRaceEventSaveDataService.h"
 #include "liveops/race/ui/RaceEventBotVisuals.h"
+#include "liveops/race/ui/RaceEventBoxesPile.h"
+#include "ui/hud/ResourceInfoWidget.h"
 
 namespace game {
 
@@ -18,6 +24,14 @@ void ShowRaceObject(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {
         live->SetActive(shown);
     }
+}
+
+// The entry for a place (1 first), none past either end of the list.
+template <typename T>
+const T* ForRacePlace(const std::vector<T>& byPlace, int place) {
+    return place >= 1 && place <= static_cast<int>(byPlace.size())
+               ? &byPlace[static_cast<std::size_t>(place - 1)]
+               : nullptr;
 }
 }  // namespace
 
@@ -28,6 +42,13 @@ void RaceEventPlaceWidgetV2::Describe(engine::Schema<RaceEventPlaceWidgetV2>& s)
     s.Field("glow", &RaceEventPlaceWidgetV2::glow);
     s.Field("rays", &RaceEventPlaceWidgetV2::rays);
     s.Field("starVfx", &RaceEventPlaceWidgetV2::starVfx);
+    s.Field("icon", &RaceEventPlaceWidgetV2::icon);
+    s.Field("frame", &RaceEventPlaceWidgetV2::frame);
+    s.Field("orderedIconSprites", &RaceEventPlaceWidgetV2::orderedIconSprites);
+    s.Field("orderedFrameSprites", &RaceEventPlaceWidgetV2::orderedFrameSprites);
+    s.Field("glowColors", &RaceEventPlaceWidgetV2::glowColors);
+    s.Field("animationPlayer", &RaceEventPlaceWidgetV2::animationPlayer);
+    s.Field("finishedClip", &RaceEventPlaceWidgetV2::finishedClip);
 }
 
 void RaceEventPlaceWidgetV2::InjectFrom(engine::IInstantiator& instantiator) {
@@ -78,8 +99,34 @@ void RaceEventPlaceWidgetV2::Refresh() {
     RefreshTexts();
     const int boxes =
         facade_->Progress().CalculateBoxAmount(facade_->Progress().GetProgress(type_));
-    SetPositionY(CalculateHeight(boxes));
-    RefreshVisuals();
+    const int seen = facade_->Saves().GetLastSeenBoxesAmount(type_);
+    // A climb left from an earlier opening would carry the badge off its place.
+    if (engine::RectTransform* rect = GetRectTransform()) {
+        engine::TweenManager::Current().KillTarget(rect);
+    }
+    SetPositionY(CalculateHeight(seen));
+    if (boxes == seen) {
+        RefreshVisuals(false);
+    } else {
+        Move(boxes);
+    }
+}
+
+void RaceEventPlaceWidgetV2::Move(int boxAmount) {
+    const int place = static_cast<int>(facade_->Progress().GetPlace(type_));
+    SetIconSpriteForPlace(place);
+    SetFrameSpriteForPlace(place);
+    engine::RectTransform* rect = GetRectTransform();
+    if (rect == nullptr) {
+        RefreshVisuals(true);
+        return;
+    }
+    engine::TweenManager::Current().KillTarget(rect);
+    engine::DoAnchorPosY(*rect, CalculateHeight(boxAmount), CalculatePlaceWidgetDuration(boxAmount))
+        .SetEase(engine::Ease::InOutCubic)
+        .SetUpdate(true)
+        .SetLink(Watch())
+        .OnComplete([this] { RefreshVisuals(true); });
 }
 
 void RaceEventPlaceWidgetV2::RefreshTexts() {
@@ -96,18 +143,64 @@ void RaceEventPlaceWidgetV2::RefreshTexts() {
     }
 }
 
-void RaceEventPlaceWidgetV2::RefreshVisuals() {
+void RaceEventPlaceWidgetV2::RefreshVisuals(bool withAnimation) {
     const int place = static_cast<int>(facade_->Progress().GetPlace(type_));
     ShowRaceObject(starVfx, place == FIRST_PLACE);
     ShowRaceObject(glow, place != LAST_PLACE);
     ShowRaceObject(rays, place != LAST_PLACE);
-    const bool completed = facade_->Progress().IsMaxResourcesCollected(type_);
+    SetIconSpriteForPlace(place);
+    SetFrameSpriteForPlace(place);
+    SetGlowColorForPlace(place);
+    if (facade_->Progress().IsMaxResourcesCollected(type_)) {
+        ShowCompleteVisuals(withAnimation);
+    } else {
+        SetUncompletedVisuals();
+    }
+}
+
+void RaceEventPlaceWidgetV2::SetIconSpriteForPlace(int place) {
+    if (const SpriteAddress* sprite = ForRacePlace(orderedIconSprites, place)) {
+        ShowSprite(icon.Get(), *sprite);
+    }
+}
+
+void RaceEventPlaceWidgetV2::SetFrameSpriteForPlace(int place) {
+    if (const SpriteAddress* sprite = ForRacePlace(orderedFrameSprites, place)) {
+        ShowSprite(frame.Get(), *sprite);
+    }
+}
+
+void RaceEventPlaceWidgetV2::SetGlowColorForPlace(int place) {
+    const engine::Color* color = ForRacePlace(glowColors, place);
+    engine::GameObject* shown = glow.Get();
+    if (color == nullptr || shown == nullptr) {
+        return;
+    }
+    if (auto* image = shown->GetComponent<engine::Image>()) {
+        image->SetColor(*color);
+    }
+}
+
+void RaceEventPlaceWidgetV2::ShowCompleteVisuals(bool withAnimation) {
     for (const auto& text : {percentageText, totalProgressText}) {
         if (engine::Text* live = text.Get()) {
-            live->gameObject()->SetActive(!completed);
+            live->gameObject()->SetActive(false);
         }
     }
-    ShowRaceObject(completedIcon, completed);
+    ShowRaceObject(completedIcon, true);
+    engine::AnimationPlayer* player = animationPlayer.Get();
+    if (withAnimation && player != nullptr && finishedClip.clip.Get() != nullptr) {
+        player->Play(finishedClip, finishedClip.fadeDuration, engine::FadeMode::FromStart);
+    }
+}
+
+void RaceEventPlaceWidgetV2::SetUncompletedVisuals() {
+    for (const auto& text : {percentageText, totalProgressText}) {
+        if (engine::Text* live = text.Get()) {
+            live->gameObject()->SetActive(true);
+        }
+    }
+    ShowRaceObject(completedIcon, false);
 }
 
 void RaceEventParticipantColumn::Describe(engine::Schema<RaceEventParticipantColumn>& s) {
@@ -115,6 +208,7 @@ void RaceEventParticipantColumn::Describe(engine::Schema<RaceEventParticipantCol
     s.Field("nameBackground", &RaceEventParticipantColumn::nameBackground);
     s.Field("characterVisuals", &RaceEventParticipantColumn::characterVisuals);
     s.Field("placeWidget", &RaceEventParticipantColumn::placeWidget);
+    s.Field("boxesPile", &RaceEventParticipantColumn::boxesPile);
 }
 
 void RaceEventParticipantColumn::InjectFrom(engine::IInstantiator& instantiator) {
@@ -133,6 +227,10 @@ void RaceEventParticipantColumn::Setup(RaceEventParticipantTypeId type) {
         return;
     }
     type_ = type;
+    // The pile and the badge read the last-seen values before they are saved below.
+    if (RaceEventBoxesPile* pile = boxesPile.Get()) {
+        pile->Setup(type);
+    }
     if (RaceEventPlaceWidgetV2* place = placeWidget.Get()) {
         place->Setup(type);
     }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <vector>
+
+#include "config/records/SpriteAddress.h"
 #include "config/remote/RaceEventBotData.h"
+#include "engine/animation/ClipTransition.h"
+#include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "ui/core/Widget.h"
 
 namespace engine {
+class AnimationPlayer;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -14,9 +21,11 @@ namespace game {
 
 class IRaceEventFacade;
 class ILocalizationService;
+class RaceEventBoxesPile;
 
 // One participant's place badge: its height over the pile follows the box count, the texts
-// show the share of the goal and the score, the finished mark replaces them at the goal.
+// show the share of the goal and the score, the finished mark replaces them at the goal. It
+// stands where the last opening left it and climbs to the current count.
 class RaceEventPlaceWidgetV2 final : public Widget {
 public:
     static constexpr int FIRST_PLACE = 1;
@@ -31,6 +40,14 @@ public:
     engine::Ref<engine::GameObject> glow;
     engine::Ref<engine::GameObject> rays;
     engine::Ref<engine::GameObject> starVfx;
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Image> frame;
+    // By place, first to fourth.
+    std::vector<SpriteAddress> orderedIconSprites;
+    std::vector<SpriteAddress> orderedFrameSprites;
+    std::vector<engine::Color> glowColors;
+    engine::Ref<engine::AnimationPlayer> animationPlayer;
+    engine::ClipTransition finishedClip;
 
     static void Describe(engine::Schema<RaceEventPlaceWidgetV2>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
@@ -39,13 +56,21 @@ public:
     void Setup(RaceEventParticipantTypeId type);
     void Refresh();
     void RefreshTexts();
-    void RefreshVisuals();
+    // Climbs to the height of `boxAmount` boxes, then shows the place.
+    void Move(int boxAmount);
+    void RefreshVisuals(bool withAnimation);
     static float CalculateHeight(int boxAmount);
     // 0.5 x (1 + 1/2 + ... + 1/n) seconds.
     static float CalculatePlaceWidgetDuration(int boxAmount);
     void SetPositionY(float y);
+    void SetIconSpriteForPlace(int place);
+    void SetFrameSpriteForPlace(int place);
+    void SetGlowColorForPlace(int place);
 
 private:
+    void ShowCompleteVisuals(bool withAnimation);
+    void SetUncompletedVisuals();
+
     IRaceEventFacade* facade_ = nullptr;
     RaceEventParticipantTypeId type_ = RaceEventParticipantTypeId::Unknown;
 };
@@ -57,6 +82,7 @@ public:
     engine::Ref<engine::GameObject> nameBackground;
     engine::Ref<engine::GameObject> characterVisuals;
     engine::Ref<RaceEventPlaceWidgetV2> placeWidget;
+    engine::Ref<RaceEventBoxesPile> boxesPile;
 
     static void Describe(engine::Schema<RaceEventParticipantColumn>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;

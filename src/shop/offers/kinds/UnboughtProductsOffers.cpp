@@ -5,9 +5,9 @@
 #include "shop/offers/IOfferInfoService.h"
 #include "shop/offers/IOffersTimeService.h"
 #include "shop/offers/dialogs/combat/CombatPowerOfferDialog.h"
+#include "shop/offers/dialogs/race/RaceEventOfferDialog.h"
 #include "shop/offers/kinds/OfferDialogOpening.h"
 #include "shop/offers/kinds/OfferProducts.h"
-#include "shop/offers/kinds/PendingOfferDialogs.h"
 
 namespace game {
 
@@ -35,8 +35,8 @@ bool RaceEventOffer::CanBeDisplayed() {
 }
 
 void RaceEventOffer::ShowOffer() {
-    OpenOfferDialog<pending::RaceEventOfferDialog>(
-        OfferType(), ui_, UnboughtOfferProducts(info_, store_, OfferType()))
+    OpenOfferDialog<RaceEventOfferDialog>(OfferType(), ui_,
+                                          UnboughtOfferProducts(info_, store_, OfferType()))
         .Forget();
 }
 
