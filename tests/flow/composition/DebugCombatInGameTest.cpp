@@ -5,6 +5,7 @@
 #if ASHCAMP_DEBUG_TOOLS
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "debug/panel/TitledDescriptionDebugButton.h"
 #include "economy/loot/EquipmentLootDrop.h"
 #include "engine/math/Color.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -45,8 +47,11 @@
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerEquipmentService.h"
 #include "player/core/IPlayerStats.h"
+#include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/InfoText.h"
+#include "ui/dialogs/InformationalDialog.h"
 
 // The debug panel's combat and artifacts pages and the camp's shooting range, in the game.
 namespace game {
@@ -67,7 +72,8 @@ bool Green(const engine::Color& c) {
 
 class DebugCombatInGame : public session_test::Session {
 protected:
-    DebugCombatInGame() : Session(ASHCAMP_SOURCE_DIR "/data", NoAds()) {}
+    explicit DebugCombatInGame(const std::filesystem::path& data = ASHCAMP_SOURCE_DIR "/data")
+        : Session(data, NoAds()) {}
     ~DebugCombatInGame() override { engine::Time::SetTimeScale(1.0F); }
 
     void Boot() {
@@ -101,6 +107,38 @@ protected:
             count += drop->gameObject()->ActiveInHierarchy() ? 1 : 0;
         }
         return count;
+    }
+
+    RangeManager* Range() { return player->GetWorld().FindObjectOfType<RangeManager>(); }
+    // Puts the player on a pad of the range as its spawn point does, then lets the physics
+    // see it there.
+    void StepOn(const std::string& pad) {
+        engine::Transform* target = Range()->transform()->Find(pad);
+        ASSERT_NE(target, nullptr) << pad;
+        engine::CharacterController* controller = player->Movement().characterController.Get();
+        controller->SetEnabled(false);
+        player->transform()->SetPosition(target->Position() - engine::Vector3{0.0F, 1.0F, 0.0F});
+        controller->SetEnabled(true);
+        Frames(3);
+    }
+    // The texts the camp's floating messages show now.
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        auto* info = SceneUi().GetDialog<InformationalDialog>();
+        for (InfoText* message : info->gameObject()->GetComponentsInChildren<InfoText>()) {
+            if (message->text.Get() != nullptr && !message->text->GetText().empty()) {
+                texts.push_back(message->text->GetText());
+            }
+        }
+        return texts;
+    }
+    const Equipment* Worn(const std::string& configId) {
+        for (const Equipment* item : Worn()) {
+            if (item->configId == configId) {
+                return item;
+            }
+        }
+        return nullptr;
     }
 
     PanelDialog* panel = nullptr;
@@ -219,10 +257,11 @@ TEST_F(DebugCombatInGame, EquipmentDropsWaitOnGameTime) {
 }
 
 // The camp's range: the page's teleport puts the player there, and the pistol pad twice hands
-// out one pistol and wears it; leaving the scene clears the range's flag.
+// out one pistol and wears it twice with its message each time; leaving the scene clears the
+// range's flag.
 TEST_F(DebugCombatInGame, TheRangesPistolPadTwiceAddsOnePistolAndWearsIt) {
     ASSERT_NO_FATAL_FAILURE(Boot());
-    auto* range = player->GetWorld().FindObjectOfType<RangeManager>();
+    RangeManager* range = Range();
     ASSERT_NE(range, nullptr);
     EXPECT_TRUE(tab->teleportToCombatZoneButton->gameObject()->ActiveSelf());
     EXPECT_FALSE(DebugShootingManager::PlayerSpawned);
@@ -235,23 +274,84 @@ TEST_F(DebugCombatInGame, TheRangesPistolPadTwiceAddsOnePistolAndWearsIt) {
             Inventory().Items(), [](const Equipment& item) { return item.configId == kPistol; });
     };
     const auto held = pistols();
+    int equipped = 0;
+    const engine::ScopedSubscription counting(
+        Project<IPlayerCoreFacade>().Equipment().OnEquip(),
+        [&equipped](ItemType slot) { equipped += slot == ItemType::Weapon ? 1 : 0; });
     range->EquipPad(1);
     range->EquipPad(1);
     EXPECT_EQ(pistols(), held + 1);
+    EXPECT_EQ(equipped, 2);
+    EXPECT_EQ(std::ranges::count(Messages(), std::string("Pistol equipped")), 2);
     ASSERT_TRUE(range->PadItem(1).has_value());
     const Equipment* weapon = Project<IPlayerCoreFacade>().Equipment().GetEquippedWeapon();
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->ID, range->PadItem(1)->ID);
 
-    // Only the pistol ships under its pad's id: another pad is logged and changes nothing.
-    const std::size_t items = Inventory().Items().size();
-    range->EquipPad(2);
-    EXPECT_TRUE(log.Contains("DebugShootingManager: no equipment"));
-    EXPECT_EQ(Inventory().Items().size(), items);
-    EXPECT_EQ(Project<IPlayerCoreFacade>().Equipment().GetEquippedWeapon()->ID, weapon->ID);
-
     session.reset();
     EXPECT_FALSE(DebugShootingManager::PlayerSpawned);
+}
+
+// Each pad of the shipped range, stepped on, wears its own piece, made once with the pad's
+// configuration, and shows the pad's message.
+TEST_F(DebugCombatInGame, EachPadOfTheRangeWearsItsWeapon) {
+    struct Pad {
+        const char* object;
+        const char* configId;
+        const char* message;
+    };
+    const Pad pads[] = {
+        {"PadGrenade", "9d9bdf6b-2d47-4b54-8a9e-4b87b48c4b6f", "Grenade equipped"},
+        {"PadPistol", kPistol, "Pistol equipped"},
+        {"PadShotgun", "8e282086-5370-485b-b45e-43612cd4d425", "Shotgun equipped"},
+        {"PadUzi", "b089608a-4ac1-4e41-b6c5-f287aae8e727", "Uzi equipped"},
+        {"PadAr", "c78d3a65-324b-47a4-9835-0b34aa829814", "AR equipped"},
+        {"PadMG", "284b314c-1693-41e7-868a-bcb4129e873d", "MG equipped"},
+        {"PadCrossbow", "b75138e6-1662-44b4-930f-3e304e68ab58", "Crossbow equipped"},
+    };
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    tab->teleportToCombatZoneButton->ForceClick();
+    Frames(2);
+    for (const Pad& pad : pads) {
+        SCOPED_TRACE(pad.object);
+        const std::size_t items = Inventory().Items().size();
+        ASSERT_NO_FATAL_FAILURE(StepOn(pad.object));
+        const Equipment* worn = Worn(pad.configId);
+        ASSERT_NE(worn, nullptr);
+        EXPECT_EQ(worn->quality, QualityGrade::Default());
+        EXPECT_EQ(Inventory().Items().size(), items + 1);
+        EXPECT_EQ(std::ranges::count(Messages(), std::string(pad.message)), 1);
+    }
+    EXPECT_FALSE(log.Contains("DebugShootingManager: no equipment"));
+}
+
+// A copy of the shipped data whose uzi carries another id, made before the session.
+struct UziUnderAnotherId {
+    UziUnderAnotherId() {
+        data.Edit("configs/equipment/Uzi.json", "b089608a-4ac1-4e41-b6c5-f287aae8e727",
+                  "b089608a-0000-0000-0000-000000000000");
+    }
+    config_test::DataCopy data;
+};
+
+class DebugRangeWithoutUzi : private UziUnderAnotherId, public DebugCombatInGame {
+protected:
+    DebugRangeWithoutUzi() : DebugCombatInGame(data.Root()) {}
+};
+
+// A pad whose id the database lacks is logged and hands out nothing; the worn weapon stays.
+TEST_F(DebugRangeWithoutUzi, APadTheDatabaseLacksIsLoggedAndChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    RangeManager* range = Range();
+    range->EquipPad(1);
+    const std::size_t items = Inventory().Items().size();
+    range->EquipPad(3);
+    EXPECT_TRUE(log.Contains("DebugShootingManager: no equipment"));
+    EXPECT_FALSE(range->PadItem(3).has_value());
+    EXPECT_EQ(Inventory().Items().size(), items);
+    EXPECT_EQ(Project<IPlayerCoreFacade>().Equipment().GetEquippedWeapon()->ID,
+              range->PadItem(1)->ID);
+    EXPECT_EQ(std::ranges::count(Messages(), std::string("Uzi equipped")), 0);
 }
 
 // The two read-only foldouts fill as they unfold: a row per active booster bonus, and the worn
