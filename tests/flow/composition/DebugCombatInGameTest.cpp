@@ -15,6 +15,7 @@
 #include "config/balance/EnemyType.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EquipmentConfigs.h"
+#include "config/records/ResourceConfigs.h"
 #include "debug/panel/BoosterBonusWidget.h"
 #include "debug/panel/BoosterBonusesDebug.h"
 #include "debug/panel/DebugDialog.h"
@@ -42,6 +43,7 @@
 #include "items/artifacts/IArtifactsFacade.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/ItemRecords.h"
+#include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerEquipment.h"
 #include "player/core/IPlayerCoreFacade.h"
@@ -214,6 +216,73 @@ TEST_F(DebugCombatInGame, KillAllLeavesNoEnemyStanding) {
     Frames(2);
     EXPECT_EQ(enemies.GetAliveEnemyCount(), 0);
     tab->killAllEnemies->ForceClick();
+}
+
+// The scrap button drops twenty pieces 30 ms of game time apart. With the chance roll always
+// preferring the least-held scrap, every piece is of that kind; among equal amounts the first
+// in database order wins.
+TEST_F(DebugCombatInGame, ScrapDropsAreTheLeastHeldKindTiesGoingByDatabaseOrder) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    Project<IConfigsService>().RemoteGameConfig().chanceToPrioritiseLowestScrap = 1.0F;
+    std::vector<std::string> scrap;
+    for (const MaterialResourceConfig* material :
+         Project<IConfigsService>().Database()->GetAllScrapResources()) {
+        scrap.push_back(material->key);
+    }
+    ASSERT_GE(scrap.size(), 3U);
+    const auto amounts = [&] {
+        std::vector<int> held;
+        for (const std::string& key : scrap) {
+            held.push_back(Inventory().GetResource(key)->Amount());
+        }
+        return held;
+    };
+    const auto collectDrops = [&] {
+        for (EquipmentLootDrop* drop : player->GetWorld().FindObjectsOfType<EquipmentLootDrop>()) {
+            if (drop->gameObject()->ActiveInHierarchy() && !drop->Collected()) {
+                drop->PickUpImmediately();
+            }
+        }
+        Frames(2);
+    };
+    // What the button dropped and nothing collected yet.
+    const auto waiting = [&] {
+        int count = 0;
+        for (EquipmentLootDrop* drop : player->GetWorld().FindObjectsOfType<EquipmentLootDrop>()) {
+            count += drop->gameObject()->ActiveInHierarchy() && !drop->Collected() ? 1 : 0;
+        }
+        return count;
+    };
+    const struct Case {
+        const char* what;
+        std::size_t least;  // the index of the one scrap held less, or none
+        std::size_t expected;
+    } cases[] = {
+        {"one kind held less", 2, 2},
+        {"all held alike", scrap.size(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t i = 0; i < scrap.size(); ++i) {
+            Resource& held = *Inventory().GetResource(scrap[i]);
+            held.Add((i == c.least ? 5 : 50) - held.Amount(), "test");
+        }
+        collectDrops();
+        const std::vector<int> before = amounts();
+        engine::Time::SetTimeScale(0.0F);
+        tab->spawnScrapButton->ForceClick();
+        Frames(30);
+        EXPECT_EQ(waiting(), 1) << "held at time scale 0";
+        engine::Time::SetTimeScale(1.0F);
+        Frames(90);
+        EXPECT_EQ(waiting(), DebugTabCombat::kScrapDrops);
+        collectDrops();
+        std::vector<int> gained = amounts();
+        for (std::size_t i = 0; i < scrap.size(); ++i) {
+            gained[i] -= before[i];
+            EXPECT_EQ(gained[i], i == c.expected ? DebugTabCombat::kScrapDrops : 0) << scrap[i];
+        }
+    }
 }
 
 // The page's sliders as the panel's template lays them out.
@@ -421,6 +490,34 @@ TEST_F(DebugCombatInGame, AnArtifactClickedEquipsItAndAgainEmptiesItsSlot) {
     EXPECT_EQ(std::ranges::count(slotTitles(), configs.front()->Name), 0);
     EXPECT_EQ(std::ranges::count(slotTitles(), std::string(DebugTabArtifacts::kEmptySlot)),
               static_cast<long>(slotTitles().size()));
+}
+
+// Every artifact clicked: those the slots take turn green, the one the full centre slot
+// refuses keeps its colour and no slot names it.
+TEST_F(DebugCombatInGame, AnArtifactTheFullSlotRefusesKeepsItsColour) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+    ASSERT_NE(artifacts, nullptr);
+    panel->hiddenButton->ForceClick();
+    Frames(30);
+    artifacts->ForceClick();
+    Frames(30);
+    const auto configs = Project<IConfigsService>().GetAllArtifactConfigs();
+    ASSERT_EQ(artifacts->ArtifactButtons().size(), configs.size());
+    IArtifactsFacade& facade = Project<IArtifactsFacade>();
+    int refused = 0;
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        TitledDescriptionDebugButton& button = *artifacts->ArtifactButtons()[i];
+        button.ForceClick();
+        if (facade.IsEquipped(DebugTabArtifacts::kPlayerOwner, configs[i]->TypeId)) {
+            EXPECT_TRUE(Green(button.BackgroundColor())) << configs[i]->Name;
+        } else {
+            ++refused;
+            EXPECT_EQ(button.BackgroundColor(), artifacts->unequippedColor) << configs[i]->Name;
+            EXPECT_NE(artifacts->centerSlotButton->Title(), configs[i]->Name);
+        }
+    }
+    EXPECT_EQ(refused, 1) << "two centre artifacts for one centre slot";
 }
 
 }  // namespace debug_combat_in_game

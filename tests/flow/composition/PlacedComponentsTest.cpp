@@ -95,9 +95,6 @@ constexpr std::string_view kOneWayTeleports =
     "mall, the museum), whose level chunks do not ship yet (the mall ships only its arena)";
 constexpr std::string_view kFloatingTextKinds =
     "the floating texts' common base: scenes place its damage, currency and pulse kinds";
-constexpr std::string_view kCrossbow =
-    "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
-    "shotgun)";
 constexpr std::string_view kOfferButtons =
     "the get-more buttons of the boss requirements and the nests' result mutagen widget show "
     "these offers through their own widgets; no shipped screen has a button of its own for them";
@@ -196,7 +193,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNotYet},
     {"CpTooltip", kItemScreens},
-    {"CrossbowBehaviour", kCrossbow},
     {"DefeatBossObjective", kKinds},
     {"DelayedDisableColliders", kNotYet},
     {"DeliverResourceObjective", kKinds},
