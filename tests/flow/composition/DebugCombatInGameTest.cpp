@@ -35,6 +35,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/combat/DamageArgs.h"
+#include "foundation/contracts/combat/IEnemyDeaths.h"
 #include "foundation/contracts/debug/DebugShootingManager.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
@@ -211,10 +212,15 @@ TEST_F(DebugCombatInGame, KillAllLeavesNoEnemyStanding) {
             .Forget();
     }
     Frames(30);
-    ASSERT_GE(enemies.GetAliveEnemyCount(), 3);
+    const int alive = enemies.GetAliveEnemyCount();
+    ASSERT_GE(alive, 3);
+    int deaths = 0;
+    const engine::ScopedSubscription counting(Project<IEnemyDeaths>().OnAnyEnemyDeath(),
+                                              [&deaths] { ++deaths; });
     tab->killAllEnemies->ForceClick();
     Frames(2);
     EXPECT_EQ(enemies.GetAliveEnemyCount(), 0);
+    EXPECT_EQ(deaths, alive) << "each enemy dies once";
     tab->killAllEnemies->ForceClick();
 }
 
