@@ -78,6 +78,22 @@ constexpr std::string_view kComingSoon =
     "built";
 constexpr std::string_view kClaimTeleports =
     "no shipped building's claim moves the player: each is claimed where the player stands";
+constexpr std::string_view kMerchantDoor =
+    "opens the merchant's room once its building is assembled, and no shipped hub has a merchant "
+    "building to repair (the camp's merchant stands in the open)";
+constexpr std::string_view kRepairedConverters =
+    "animates a converter machine repaired as a building, and no shipped converter is one (the "
+    "camp's sawmill, oil extractor and gas refinery carry no repair)";
+constexpr std::string_view kRescuedNpcs =
+    "shows a rescued NPC in a hub; the one NPC a shipped expedition rescues, the scavenger, is "
+    "shown in the camp by the scavengers' bike sequence, which this would repeat";
+constexpr std::string_view kPlumbingRoom = "the plumbing room's door, and no shipped hub has one";
+constexpr std::string_view kActivatorObjectives =
+    "the one shipped object-activator popup, the yard gate, keeps its opened state with its own "
+    "checkpoint; no shipped popup is finished by an objective";
+constexpr std::string_view kStagedFlights =
+    "a staged burst of flying icons offered to widgets, and no shipped widget asks for one (the "
+    "HUD's flights are its currency and sprite flights)";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
@@ -233,7 +249,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"LevelUpTruckObjective", kKinds},
     {"LoadSceneAfterCinematic", kCinematicLoads},
     {"LocalizedSafeText", kNotYet},
-    {"MerchantDoorBehaviour", kNotYet},
+    {"MerchantDoorBehaviour", kMerchantDoor},
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
@@ -247,7 +263,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Music", kSceneEventsOnly},
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kNpcSequences},
     {"NestableScrollRect", kBattlepassList},
-    {"NpcAreaTrigger", kNotYet},
+    {"NpcAreaTrigger", kRescuedNpcs},
     {"NpcCourierSequenceElement", kNpcSequences},
     {"NpcEncounterResource", kNotYet},
     {"NpcEnhancerSequenceElement", kNpcSequences},
@@ -262,7 +278,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcSequenceElementSpeechBubbleTextAndIcon", kNpcSequences},
     {"NpcSequenceElementSpeechBubbleTitleAndButton", kNpcSequences},
     {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
-    {"ObjectsActivatorStateHandler", kNotYet},
+    {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducers},
     {"OpenBossTokenOffer", kOfferButtons},
     {"OpenCPOffers", kOfferButtons},
@@ -272,14 +288,14 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ParticlesAnimationEvent", kNotYet},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
-    {"PilotMapHandler", kNotYet},
+    {"PilotMapHandler", kNpcSequences},
     {"PilotNpcSequence", kNpcSequences},
     {"PlayAnimationOnEnableUnscaledTime", kAnimatorsOfOwners},
     {"PlayMultipleAnimationsOnCompletedObjective", kKinds},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
-    {"PlumbingDoorAnimation", kNotYet},
+    {"PlumbingDoorAnimation", kPlumbingRoom},
     {"Poolable", kNotYet},
     {"PoorCpuMaterialSwaper", kNotYet},
     {"Produce", kProducers},
@@ -288,7 +304,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RagdollOnDeath", kTreeRagdolls},
     {"RemoveResourceAfterObjectiveCompleted", kKinds},
     {"RenderTextureSetter", kNotYet},
-    {"RepairableResourceConverterAnimation", kNotYet},
+    {"RepairableResourceConverterAnimation", kRepairedConverters},
     {"RequestNavigationRescanOnObjectiveCompleted", kNoNeedYet},
     {"RequiredObjectiveInteraction", kNotYet},
     {"RescueNpcInHubObjective", kKinds},
@@ -346,7 +362,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TradeResourcesObjective", kKinds},
     {"TrainRepairableBehaviour", kTrain},
     {"UIRotatingElement", kNotYet},
-    {"UISpriteFlightSequence", kNotYet},
+    {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},
     {"UpgradeTruckObjective", kKinds},
     {"VisitExpeditionObjective", kKinds},
