@@ -387,6 +387,7 @@ TEST_F(DebugCombatInGame, EachPadOfTheRangeWearsItsWeapon) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     tab->teleportToCombatZoneButton->ForceClick();
     Frames(2);
+    const std::size_t logged = log.Entries().size();
     for (const Pad& pad : pads) {
         SCOPED_TRACE(pad.object);
         const std::size_t items = Inventory().Items().size();
@@ -397,7 +398,10 @@ TEST_F(DebugCombatInGame, EachPadOfTheRangeWearsItsWeapon) {
         EXPECT_EQ(Inventory().Items().size(), items + 1);
         EXPECT_EQ(std::ranges::count(Messages(), std::string(pad.message)), 1);
     }
-    EXPECT_FALSE(log.Contains("DebugShootingManager: no equipment"));
+    // Each piece's model and clips load as it is worn.
+    for (std::size_t i = logged; i < log.Entries().size(); ++i) {
+        EXPECT_NE(log.Entries()[i].level, engine::LogLevel::Error) << log.Entries()[i].message;
+    }
 }
 
 // A copy of the shipped data whose uzi carries another id, made before the session.
