@@ -29,9 +29,13 @@ using ::testing::Not;
 using ::testing::StartsWith;
 
 const std::string kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/DebugFight.input";
+const std::string kNextStart = ASHCAMP_SOURCE_DIR "/tests/app/scripts/DebugFightAgain.input";
 constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
 constexpr const char* kPistolConfig = "80b66b6c-018a-4360-8d91-4834701c8ed4";
-constexpr int kFrames = 2900;
+constexpr int kFrames = 3000;
+// The race page's sliders pressed in their middles: 0..336 hours and a goal of 0..10000.
+constexpr int kIterationOverride = 168 * 3600;
+constexpr int kMaxResourcesOverride = 5000;
 
 // An unarmed camp player: the yard's walkers would win.
 void StoreUnarmedTester(const SaveFolder& save) {
@@ -62,16 +66,18 @@ std::vector<int> DebugCoins(const RunResult& run) {
 }
 
 // God mode holds the yard's walkers off, kill-all drops every one of them, the coins thrown
-// before the player come in as piles of 80 and a rest, and the range's pistol pad arms the
-// player; the next start finds god mode stored.
-TEST(DebugFightRun, GodModeKillAllCoinsAndTheRangesPistol) {
+// before the player come in as piles of 80 and a rest, the range's pistol pad arms the player
+// and the race page stores two overrides. The next start keeps them all; the one after finds
+// the player invincible (its god mode press takes it off) and the race page's reset clears the
+// overrides.
+TEST(DebugFightRun, GodModeKillAllCoinsTheRangesPistolAndRaceOverrides) {
     SaveFolder save;
     StoreUnarmedTester(save);
 
     const RunResult run = RunAshcamp(save, kFrames, {}, kScript);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_EQ(run.taps.size(), 13U) << run.log;
+    EXPECT_EQ(run.taps.size(), 18U) << run.log;
     EXPECT_THAT(run.fight, Not(Contains(StartsWith("player: died at")))) << run.log;
     const int spawned = Count(run.fight, "enemy: ");
     const int died = Count(run.fight, "enemy: Enemy_Walker died at ");
@@ -94,12 +100,27 @@ TEST(DebugFightRun, GodModeKillAllCoinsAndTheRangesPistol) {
         [](const game::Equipment& item) { return item.configId == kPistolConfig; });
     ASSERT_NE(pistol, inventory.inventoryItems.end()) << run.log;
     EXPECT_EQ(inventory.playerEquipmentData.equippedCombatWeaponItem, pistol->ID);
-    EXPECT_TRUE(save.StoredRecord<game::DebugSaveData>().playerGodMode);
+    const auto debug = save.StoredRecord<game::DebugSaveData>();
+    EXPECT_TRUE(debug.playerGodMode);
+    EXPECT_EQ(debug.raceEventIterationDuration, kIterationOverride);
+    EXPECT_EQ(debug.raceEventMaxResources, kMaxResourcesOverride);
 
     const RunResult again = RunAshcamp(save, 120);
 
     ASSERT_EQ(again.exitCode, 0) << again.log;
-    EXPECT_TRUE(save.StoredRecord<game::DebugSaveData>().playerGodMode);
+    const auto kept = save.StoredRecord<game::DebugSaveData>();
+    EXPECT_TRUE(kept.playerGodMode);
+    EXPECT_EQ(kept.raceEventIterationDuration, kIterationOverride);
+    EXPECT_EQ(kept.raceEventMaxResources, kMaxResourcesOverride);
+
+    const RunResult next = RunAshcamp(save, 300, {}, kNextStart);
+
+    ASSERT_EQ(next.exitCode, 0) << next.log;
+    EXPECT_EQ(next.taps.size(), 6U) << next.log;
+    const auto reset = save.StoredRecord<game::DebugSaveData>();
+    EXPECT_FALSE(reset.playerGodMode) << "the press found the stored god mode on";
+    EXPECT_EQ(reset.raceEventIterationDuration, 0);
+    EXPECT_EQ(reset.raceEventMaxResources, 0);
 }
 
 }  // namespace debug_fight_run

@@ -111,8 +111,12 @@ TEST(ConfigsLoadTest, GroupsKeepTheirOrderExceptMapsAndZonesWhichAreSorted) {
     // Equipment kinds are split out of the database in database order.
     ASSERT_EQ(rig.service.BodyEquipmentConfigs().size(), 4u);
     EXPECT_EQ(rig.service.BodyEquipmentConfigs()[0]->name, "Scout Shirt");
-    ASSERT_EQ(rig.service.WeaponEquipmentConfigs().size(), 2u);
-    EXPECT_EQ(rig.service.WeaponEquipmentConfigs()[1]->name, "Shotgun");
+    std::vector<std::string> weapons;
+    for (const auto& weapon : rig.service.WeaponEquipmentConfigs()) {
+        weapons.push_back(weapon->name);
+    }
+    EXPECT_EQ(weapons, (std::vector<std::string>{"Pistol", "Shotgun", "Uzi", "Assault Rifle",
+                                                 "Machine Gun", "Crossbow", "Pump Shotgun"}));
 }
 
 // Each case breaks one thing in a copy of the shipped data.

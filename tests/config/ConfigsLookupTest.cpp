@@ -195,7 +195,7 @@ TEST_F(ConfigsLookupTest, RandomPicksStayInsideTheirRanges) {
     for (int i = 0; i < 100; ++i) {
         weapons.insert(*service_.GetRandomWeaponId());
     }
-    EXPECT_EQ(weapons.size(), 2u);
+    EXPECT_EQ(weapons.size(), service_.WeaponEquipmentConfigs().size());
     for (int i = 0; i < 20; ++i) {
         const auto boots = service_.GetRandomBodyEquipmentId(ItemType::Boots);
         ASSERT_TRUE(boots.has_value());

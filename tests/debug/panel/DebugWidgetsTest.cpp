@@ -10,12 +10,17 @@
 #include "debug/panel/DebugFoldout.h"
 #include "debug/panel/DebugSliderWidget.h"
 #include "debug/panel/DebugSpawnEnemyButton.h"
+#include "debug/panel/ItemStatsInfoDebug.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "player/behaviour/PlayerBehaviour.h"
 #include "support/FakeSceneService.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "tests/player/core/CoreDoubles.h"
 #include "ui/core/Button.h"
 
 namespace game::debugpanel {
@@ -140,6 +145,29 @@ TEST(DebugSliderWidgetTest, StepsMoveBothWaysAndStopAtTheRangesEnds) {
     holder->SetActive(false);
     widget.addButton->ForceClick();
     EXPECT_EQ(widget.GetValue(), 0.0F) << "disabled, its buttons are detached";
+}
+
+// A scene without a player: a refresh of the item stats leaves what they showed.
+TEST(ItemStatsInfoDebugTest, WithoutAPlayerTheTextsStayAsTheyWere) {
+    ASSERT_EQ(PlayerBehaviour::Instance(), nullptr);
+    engine::World world;
+    config_test::ServiceRig configs;
+    core_test::FakeCalculator calculator;
+    engine::GameObject* object = world.CreateGameObject("ItemStats");
+    object->AddComponent<engine::RectTransform>();
+    auto& stats = *object->AddComponent<ItemStatsInfoDebug>();
+    for (engine::Ref<engine::Text>* field :
+         {&stats.healthBonusText, &stats.moveSpeedBonusText, &stats.fireRateBonusText,
+          &stats.harvestSpeedBonusText, &stats.ultimateCooldownBonusText}) {
+        *field = engine::Ref<engine::Text>(
+            world.CreateGameObject("Row", *object->transform())->AddComponent<engine::Text>());
+        (*field)->SetText("shown before");
+    }
+    stats.ConstructItemStats(configs.service, calculator);
+    stats.Refresh();
+    for (const engine::Text* text : world.FindObjectsOfType<engine::Text>()) {
+        EXPECT_EQ(text->GetText(), "shown before");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #if ASHCAMP_DEBUG_TOOLS
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "config/balance/EnemyType.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EquipmentConfigs.h"
+#include "config/records/ResourceConfigs.h"
 #include "debug/panel/BoosterBonusWidget.h"
 #include "debug/panel/BoosterBonusesDebug.h"
 #include "debug/panel/DebugDialog.h"
@@ -24,6 +26,7 @@
 #include "debug/panel/TitledDescriptionDebugButton.h"
 #include "economy/loot/EquipmentLootDrop.h"
 #include "engine/math/Color.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -32,6 +35,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/combat/DamageArgs.h"
+#include "foundation/contracts/combat/IEnemyDeaths.h"
 #include "foundation/contracts/debug/DebugShootingManager.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
@@ -40,13 +44,17 @@
 #include "items/artifacts/IArtifactsFacade.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/ItemRecords.h"
+#include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerEquipment.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerEquipmentService.h"
 #include "player/core/IPlayerStats.h"
+#include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/InfoText.h"
+#include "ui/dialogs/InformationalDialog.h"
 
 // The debug panel's combat and artifacts pages and the camp's shooting range, in the game.
 namespace game {
@@ -67,7 +75,8 @@ bool Green(const engine::Color& c) {
 
 class DebugCombatInGame : public session_test::Session {
 protected:
-    DebugCombatInGame() : Session(ASHCAMP_SOURCE_DIR "/data", NoAds()) {}
+    explicit DebugCombatInGame(const std::filesystem::path& data = ASHCAMP_SOURCE_DIR "/data")
+        : Session(data, NoAds()) {}
     ~DebugCombatInGame() override { engine::Time::SetTimeScale(1.0F); }
 
     void Boot() {
@@ -101,6 +110,38 @@ protected:
             count += drop->gameObject()->ActiveInHierarchy() ? 1 : 0;
         }
         return count;
+    }
+
+    RangeManager* Range() { return player->GetWorld().FindObjectOfType<RangeManager>(); }
+    // Puts the player on a pad of the range as its spawn point does, then lets the physics
+    // see it there.
+    void StepOn(const std::string& pad) {
+        engine::Transform* target = Range()->transform()->Find(pad);
+        ASSERT_NE(target, nullptr) << pad;
+        engine::CharacterController* controller = player->Movement().characterController.Get();
+        controller->SetEnabled(false);
+        player->transform()->SetPosition(target->Position() - engine::Vector3{0.0F, 1.0F, 0.0F});
+        controller->SetEnabled(true);
+        Frames(3);
+    }
+    // The texts the camp's floating messages show now.
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        auto* info = SceneUi().GetDialog<InformationalDialog>();
+        for (InfoText* message : info->gameObject()->GetComponentsInChildren<InfoText>()) {
+            if (message->text.Get() != nullptr && !message->text->GetText().empty()) {
+                texts.push_back(message->text->GetText());
+            }
+        }
+        return texts;
+    }
+    const Equipment* Worn(const std::string& configId) {
+        for (const Equipment* item : Worn()) {
+            if (item->configId == configId) {
+                return item;
+            }
+        }
+        return nullptr;
     }
 
     PanelDialog* panel = nullptr;
@@ -171,11 +212,83 @@ TEST_F(DebugCombatInGame, KillAllLeavesNoEnemyStanding) {
             .Forget();
     }
     Frames(30);
-    ASSERT_GE(enemies.GetAliveEnemyCount(), 3);
+    const int alive = enemies.GetAliveEnemyCount();
+    ASSERT_GE(alive, 3);
+    int deaths = 0;
+    const engine::ScopedSubscription counting(Project<IEnemyDeaths>().OnAnyEnemyDeath(),
+                                              [&deaths] { ++deaths; });
     tab->killAllEnemies->ForceClick();
     Frames(2);
     EXPECT_EQ(enemies.GetAliveEnemyCount(), 0);
+    EXPECT_EQ(deaths, alive) << "each enemy dies once";
     tab->killAllEnemies->ForceClick();
+}
+
+// The scrap button drops twenty pieces 30 ms of game time apart. With the chance roll always
+// preferring the least-held scrap, every piece is of that kind; among equal amounts the first
+// in database order wins.
+TEST_F(DebugCombatInGame, ScrapDropsAreTheLeastHeldKindTiesGoingByDatabaseOrder) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    Project<IConfigsService>().RemoteGameConfig().chanceToPrioritiseLowestScrap = 1.0F;
+    std::vector<std::string> scrap;
+    for (const MaterialResourceConfig* material :
+         Project<IConfigsService>().Database()->GetAllScrapResources()) {
+        scrap.push_back(material->key);
+    }
+    ASSERT_GE(scrap.size(), 3U);
+    const auto amounts = [&] {
+        std::vector<int> held;
+        for (const std::string& key : scrap) {
+            held.push_back(Inventory().GetResource(key)->Amount());
+        }
+        return held;
+    };
+    const auto collectDrops = [&] {
+        for (EquipmentLootDrop* drop : player->GetWorld().FindObjectsOfType<EquipmentLootDrop>()) {
+            if (drop->gameObject()->ActiveInHierarchy() && !drop->Collected()) {
+                drop->PickUpImmediately();
+            }
+        }
+        Frames(2);
+    };
+    // What the button dropped and nothing collected yet.
+    const auto waiting = [&] {
+        int count = 0;
+        for (EquipmentLootDrop* drop : player->GetWorld().FindObjectsOfType<EquipmentLootDrop>()) {
+            count += drop->gameObject()->ActiveInHierarchy() && !drop->Collected() ? 1 : 0;
+        }
+        return count;
+    };
+    const struct Case {
+        const char* what;
+        std::size_t least;  // the index of the one scrap held less, or none
+        std::size_t expected;
+    } cases[] = {
+        {"one kind held less", 2, 2},
+        {"all held alike", scrap.size(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t i = 0; i < scrap.size(); ++i) {
+            Resource& held = *Inventory().GetResource(scrap[i]);
+            held.Add((i == c.least ? 5 : 50) - held.Amount(), "test");
+        }
+        collectDrops();
+        const std::vector<int> before = amounts();
+        engine::Time::SetTimeScale(0.0F);
+        tab->spawnScrapButton->ForceClick();
+        Frames(30);
+        EXPECT_EQ(waiting(), 1) << "held at time scale 0";
+        engine::Time::SetTimeScale(1.0F);
+        Frames(90);
+        EXPECT_EQ(waiting(), DebugTabCombat::kScrapDrops);
+        collectDrops();
+        std::vector<int> gained = amounts();
+        for (std::size_t i = 0; i < scrap.size(); ++i) {
+            gained[i] -= before[i];
+            EXPECT_EQ(gained[i], i == c.expected ? DebugTabCombat::kScrapDrops : 0) << scrap[i];
+        }
+    }
 }
 
 // The page's sliders as the panel's template lays them out.
@@ -219,10 +332,11 @@ TEST_F(DebugCombatInGame, EquipmentDropsWaitOnGameTime) {
 }
 
 // The camp's range: the page's teleport puts the player there, and the pistol pad twice hands
-// out one pistol and wears it; leaving the scene clears the range's flag.
+// out one pistol and wears it twice with its message each time; leaving the scene clears the
+// range's flag.
 TEST_F(DebugCombatInGame, TheRangesPistolPadTwiceAddsOnePistolAndWearsIt) {
     ASSERT_NO_FATAL_FAILURE(Boot());
-    auto* range = player->GetWorld().FindObjectOfType<RangeManager>();
+    RangeManager* range = Range();
     ASSERT_NE(range, nullptr);
     EXPECT_TRUE(tab->teleportToCombatZoneButton->gameObject()->ActiveSelf());
     EXPECT_FALSE(DebugShootingManager::PlayerSpawned);
@@ -235,23 +349,88 @@ TEST_F(DebugCombatInGame, TheRangesPistolPadTwiceAddsOnePistolAndWearsIt) {
             Inventory().Items(), [](const Equipment& item) { return item.configId == kPistol; });
     };
     const auto held = pistols();
+    int equipped = 0;
+    const engine::ScopedSubscription counting(
+        Project<IPlayerCoreFacade>().Equipment().OnEquip(),
+        [&equipped](ItemType slot) { equipped += slot == ItemType::Weapon ? 1 : 0; });
     range->EquipPad(1);
     range->EquipPad(1);
     EXPECT_EQ(pistols(), held + 1);
+    EXPECT_EQ(equipped, 2);
+    EXPECT_EQ(std::ranges::count(Messages(), std::string("Pistol equipped")), 2);
     ASSERT_TRUE(range->PadItem(1).has_value());
     const Equipment* weapon = Project<IPlayerCoreFacade>().Equipment().GetEquippedWeapon();
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->ID, range->PadItem(1)->ID);
 
-    // Only the pistol ships under its pad's id: another pad is logged and changes nothing.
-    const std::size_t items = Inventory().Items().size();
-    range->EquipPad(2);
-    EXPECT_TRUE(log.Contains("DebugShootingManager: no equipment"));
-    EXPECT_EQ(Inventory().Items().size(), items);
-    EXPECT_EQ(Project<IPlayerCoreFacade>().Equipment().GetEquippedWeapon()->ID, weapon->ID);
-
     session.reset();
     EXPECT_FALSE(DebugShootingManager::PlayerSpawned);
+}
+
+// Each pad of the shipped range, stepped on, wears its own piece, made once with the pad's
+// configuration, and shows the pad's message.
+TEST_F(DebugCombatInGame, EachPadOfTheRangeWearsItsWeapon) {
+    struct Pad {
+        const char* object;
+        const char* configId;
+        const char* message;
+    };
+    const Pad pads[] = {
+        {"PadGrenade", "9d9bdf6b-2d47-4b54-8a9e-4b87b48c4b6f", "Grenade equipped"},
+        {"PadPistol", kPistol, "Pistol equipped"},
+        {"PadShotgun", "8e282086-5370-485b-b45e-43612cd4d425", "Shotgun equipped"},
+        {"PadUzi", "b089608a-4ac1-4e41-b6c5-f287aae8e727", "Uzi equipped"},
+        {"PadAr", "c78d3a65-324b-47a4-9835-0b34aa829814", "AR equipped"},
+        {"PadMG", "284b314c-1693-41e7-868a-bcb4129e873d", "MG equipped"},
+        {"PadCrossbow", "b75138e6-1662-44b4-930f-3e304e68ab58", "Crossbow equipped"},
+    };
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    tab->teleportToCombatZoneButton->ForceClick();
+    Frames(2);
+    const std::size_t logged = log.Entries().size();
+    for (const Pad& pad : pads) {
+        SCOPED_TRACE(pad.object);
+        const std::size_t items = Inventory().Items().size();
+        ASSERT_NO_FATAL_FAILURE(StepOn(pad.object));
+        const Equipment* worn = Worn(pad.configId);
+        ASSERT_NE(worn, nullptr);
+        EXPECT_EQ(worn->quality, QualityGrade::Default());
+        EXPECT_EQ(Inventory().Items().size(), items + 1);
+        EXPECT_EQ(std::ranges::count(Messages(), std::string(pad.message)), 1);
+    }
+    // Each piece's model and clips load as it is worn.
+    for (std::size_t i = logged; i < log.Entries().size(); ++i) {
+        EXPECT_NE(log.Entries()[i].level, engine::LogLevel::Error) << log.Entries()[i].message;
+    }
+}
+
+// A copy of the shipped data whose uzi carries another id, made before the session.
+struct UziUnderAnotherId {
+    UziUnderAnotherId() {
+        data.Edit("configs/equipment/Uzi.json", "b089608a-4ac1-4e41-b6c5-f287aae8e727",
+                  "b089608a-0000-0000-0000-000000000000");
+    }
+    config_test::DataCopy data;
+};
+
+class DebugRangeWithoutUzi : private UziUnderAnotherId, public DebugCombatInGame {
+protected:
+    DebugRangeWithoutUzi() : DebugCombatInGame(data.Root()) {}
+};
+
+// A pad whose id the database lacks is logged and hands out nothing; the worn weapon stays.
+TEST_F(DebugRangeWithoutUzi, APadTheDatabaseLacksIsLoggedAndChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    RangeManager* range = Range();
+    range->EquipPad(1);
+    const std::size_t items = Inventory().Items().size();
+    range->EquipPad(3);
+    EXPECT_TRUE(log.Contains("DebugShootingManager: no equipment"));
+    EXPECT_FALSE(range->PadItem(3).has_value());
+    EXPECT_EQ(Inventory().Items().size(), items);
+    EXPECT_EQ(Project<IPlayerCoreFacade>().Equipment().GetEquippedWeapon()->ID,
+              range->PadItem(1)->ID);
+    EXPECT_EQ(std::ranges::count(Messages(), std::string("Uzi equipped")), 0);
 }
 
 // The two read-only foldouts fill as they unfold: a row per active booster bonus, and the worn
@@ -321,6 +500,34 @@ TEST_F(DebugCombatInGame, AnArtifactClickedEquipsItAndAgainEmptiesItsSlot) {
     EXPECT_EQ(std::ranges::count(slotTitles(), configs.front()->Name), 0);
     EXPECT_EQ(std::ranges::count(slotTitles(), std::string(DebugTabArtifacts::kEmptySlot)),
               static_cast<long>(slotTitles().size()));
+}
+
+// Every artifact clicked: those the slots take turn green, the one the full centre slot
+// refuses keeps its colour and no slot names it.
+TEST_F(DebugCombatInGame, AnArtifactTheFullSlotRefusesKeepsItsColour) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+    ASSERT_NE(artifacts, nullptr);
+    panel->hiddenButton->ForceClick();
+    Frames(30);
+    artifacts->ForceClick();
+    Frames(30);
+    const auto configs = Project<IConfigsService>().GetAllArtifactConfigs();
+    ASSERT_EQ(artifacts->ArtifactButtons().size(), configs.size());
+    IArtifactsFacade& facade = Project<IArtifactsFacade>();
+    int refused = 0;
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        TitledDescriptionDebugButton& button = *artifacts->ArtifactButtons()[i];
+        button.ForceClick();
+        if (facade.IsEquipped(DebugTabArtifacts::kPlayerOwner, configs[i]->TypeId)) {
+            EXPECT_TRUE(Green(button.BackgroundColor())) << configs[i]->Name;
+        } else {
+            ++refused;
+            EXPECT_EQ(button.BackgroundColor(), artifacts->unequippedColor) << configs[i]->Name;
+            EXPECT_NE(artifacts->centerSlotButton->Title(), configs[i]->Name);
+        }
+    }
+    EXPECT_EQ(refused, 1) << "two centre artifacts for one centre slot";
 }
 
 }  // namespace debug_combat_in_game

@@ -124,6 +124,22 @@ constexpr std::string_view kSafeTexts =
     "the boot waits for the maker SDK before the first scene with a fixed text loads, so every "
     "shipped fixed text is made after it started, where the common LocalizedText serves; the "
     "loading curtain's texts are written by the curtain";
+constexpr std::string_view kMerchantDoor =
+    "opens the merchant's room once its building is assembled, and no shipped hub has a merchant "
+    "building to repair (the camp's merchant stands in the open)";
+constexpr std::string_view kRepairedConverters =
+    "animates a converter machine repaired as a building, and no shipped converter is one (the "
+    "camp's sawmill, oil extractor and gas refinery carry no repair)";
+constexpr std::string_view kRescuedNpcs =
+    "shows a rescued NPC in a hub; the one NPC a shipped expedition rescues, the scavenger, is "
+    "shown in the camp by the scavengers' bike sequence, which this would repeat";
+constexpr std::string_view kPlumbingRoom = "the plumbing room's door, and no shipped hub has one";
+constexpr std::string_view kActivatorObjectives =
+    "the one shipped object-activator popup, the yard gate, keeps its opened state with its own "
+    "checkpoint; no shipped popup is finished by an objective";
+constexpr std::string_view kStagedFlights =
+    "a staged burst of flying icons offered to widgets, and no shipped widget asks for one (the "
+    "HUD's flights are its currency and sprite flights)";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
@@ -143,9 +159,6 @@ constexpr std::string_view kFloatingTextKinds =
     "the floating texts' common base: scenes place its damage, currency and pulse kinds";
 constexpr std::string_view kCharacterBodies =
     "the dressed figures' common base: templates place its equipment-preview and race-bot kinds";
-constexpr std::string_view kCrossbow =
-    "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
-    "shotgun)";
 constexpr std::string_view kOfferButtons =
     "the get-more buttons of the boss requirements and the nests' result mutagen widget show "
     "these offers through their own widgets; no shipped screen has a button of its own for them";
@@ -240,7 +253,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNpcSequences},
     {"CpTooltip", kItemScreens},
-    {"CrossbowBehaviour", kCrossbow},
     {"DefeatBossObjective", kKinds},
     {"DeliverResourceObjective", kKinds},
     {"DeliverResourceToNpcObjective", kKinds},
@@ -278,8 +290,13 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
     {"LoadSceneAfterCinematic", kCinematicLoads},
+<<<<<<< HEAD
     {"LocalizedSafeText", kSafeTexts},
     {"MerchantDoorBehaviour", kNotYet},
+=======
+    {"LocalizedSafeText", kNotYet},
+    {"MerchantDoorBehaviour", kMerchantDoor},
+>>>>>>> wt-dbg143
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
@@ -293,7 +310,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Music", kSceneEventsOnly},
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kNpcSequences},
     {"NestableScrollRect", kBattlepassList},
-    {"NpcAreaTrigger", kNotYet},
+    {"NpcAreaTrigger", kRescuedNpcs},
     {"NpcCourierSequenceElement", kNpcSequences},
     {"NpcEncounterResource", kNotYet},
     {"NpcEnhancerSequenceElement", kNpcSequences},
@@ -308,7 +325,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcSequenceElementSpeechBubbleTextAndIcon", kNpcSequences},
     {"NpcSequenceElementSpeechBubbleTitleAndButton", kNpcSequences},
     {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
-    {"ObjectsActivatorStateHandler", kNotYet},
+    {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducers},
     {"OpenBossTokenOffer", kOfferButtons},
     {"OpenCPOffers", kOfferButtons},
@@ -318,14 +335,14 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ParticlesAnimationEvent", kNotYet},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
-    {"PilotMapHandler", kNotYet},
+    {"PilotMapHandler", kNpcSequences},
     {"PilotNpcSequence", kNpcSequences},
     {"PlayAnimationOnEnableUnscaledTime", kAnimatorsOfOwners},
     {"PlayMultipleAnimationsOnCompletedObjective", kKinds},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
-    {"PlumbingDoorAnimation", kNotYet},
+    {"PlumbingDoorAnimation", kPlumbingRoom},
     {"Poolable", kNotYet},
     {"PoorCpuMaterialSwaper", kNotYet},
     {"Produce", kProducers},
@@ -334,7 +351,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RagdollOnDeath", kTreeRagdolls},
     {"RemoveResourceAfterObjectiveCompleted", kKinds},
     {"RenderTextureSetter", kNotYet},
-    {"RepairableResourceConverterAnimation", kNotYet},
+    {"RepairableResourceConverterAnimation", kRepairedConverters},
     {"RequestNavigationRescanOnObjectiveCompleted", kNoNeedYet},
     {"RequiredObjectiveInteraction", kNotYet},
     {"RescueNpcInHubObjective", kKinds},
@@ -392,7 +409,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TradeResourcesObjective", kKinds},
     {"TrainRepairableBehaviour", kTrain},
     {"UIRotatingElement", kNotYet},
-    {"UISpriteFlightSequence", kNotYet},
+    {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},
     {"UpgradeTruckObjective", kKinds},
     {"VisitExpeditionObjective", kKinds},
