@@ -8,6 +8,7 @@
 
 #include "config/records/StoreProductConfig.h"
 #include "economy/ui/RewardDialog.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/composition/GameSession.h"
@@ -93,6 +94,11 @@ protected:
         Ui().CloseDialog(Dialog());
         Frames(40);
     }
+    static bool Pulses(const SandwichOfferElementWidget& element) {
+        const engine::AnimationPlayer* player = element.animationPlayer.Get();
+        return player != nullptr && element.pulseClip.clip.Get() != nullptr &&
+               player->IsPlayingClip(element.pulseClip.clip.Get());
+    }
     // How many frames the ladder spent on its way, neither at its first place nor its last.
     static int FramesUnderway(const std::vector<float>& places) {
         int underway = 0;
@@ -139,14 +145,17 @@ TEST_F(SandwichLadderInGame, TheFirstOpeningScrollsUpFromTheBottomAndLaterOnesJu
 }
 
 // A step bought with a finger in the middle of the ladder (billing and the backend's receipt
-// check) moves the mark on at once; the ladder stays put behind the reward dialog and eases on to
-// the new step as the dialog starts to close.
+// check) moves the mark and its pulse on at once; the ladder stays put behind the reward dialog and
+// eases on to the new step as the dialog starts to close.
 TEST_F(SandwichLadderInGame, ClosingTheRewardOfABoughtStepScrollsOnToTheNextStep) {
     Bought(5);
     const std::vector<float> opening = OpenAndFollow(120);
     ASSERT_FALSE(opening.empty());
     const float sixth = opening.back();
     SandwichOfferElementWidget& step = *Ladder().Elements()[5];
+    SandwichOfferElementWidget& next = *Ladder().Elements()[6];
+    EXPECT_TRUE(Pulses(step));
+    EXPECT_FALSE(Pulses(next));
 
     session_test::TapAt(*session, session_test::ScreenMiddle(*step.offerPurchaseButton));
     ASSERT_TRUE(session->RunUntil([&] { return step.IsClaimed(); }, 600, kLadderFrame));
@@ -158,7 +167,9 @@ TEST_F(SandwichLadderInGame, ClosingTheRewardOfABoughtStepScrollsOnToTheNextStep
         << "the step is granted through the reward dialog";
     RewardDialog& reward = *shownReward();
     Frames(30);
-    EXPECT_EQ(Ladder().CurrentElement(), Ladder().Elements()[6]);
+    EXPECT_EQ(Ladder().CurrentElement(), &next);
+    EXPECT_FALSE(Pulses(step));
+    EXPECT_TRUE(Pulses(next)) << "the mark moves on with the purchase";
     EXPECT_NEAR(LadderY(), sixth, 0.5F) << "still on the bought step behind the reward";
 
     reward.OnClose();
