@@ -205,6 +205,7 @@ void PlayTrace::AfterFrame(engine::DiContainer* project, const engine::World& wo
         if (time_ != nullptr) {
             shop_.AfterFrame(*ui, *time_);
         }
+        sandwich_.AfterFrame(*ui);
     }
 }
 

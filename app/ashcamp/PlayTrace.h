@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "app/ashcamp/SandwichTrace.h"
 #include "app/ashcamp/ShopTrace.h"
 #include "engine/core/Event.h"
 
@@ -41,7 +42,7 @@ namespace ashcamp {
 //   nest: <chunk> at <x> <z>              nest: player entered at <x> <z>
 // and then each amount of mutagen the run credits, the run's count after it and the time:
 //   nest: mutagen <amount> collected (<collected>) at <seconds>
-// and the shop (ShopTrace).
+// and the shop (ShopTrace) with its sandwich ladder (SandwichTrace).
 class PlayTrace {
 public:
     // Follows the project's services once they exist, and each scene's player and UI as they
@@ -60,6 +61,7 @@ private:
     game::UIManagerProvider* uiProvider_ = nullptr;
     game::ITimeService* time_ = nullptr;
     ShopTrace shop_;
+    SandwichTrace sandwich_;
     game::IZombieNestsCoreGameplay* nestsCore_ = nullptr;
     const game::IZombieNestsGameplayServices* tracedNest_ = nullptr;
     const game::IDamageable* followedPlayer_ = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "persistence/records/ShopSaveData.h"
 #include "tests/app/AshcampRun.h"
@@ -19,6 +20,7 @@ using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::PrintToString;
 
 const std::filesystem::path kLadderScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/SandwichLadder.input";
@@ -27,10 +29,22 @@ const std::filesystem::path kMoveScript =
 constexpr long long kWednesdayNoon = 1'799'236'800;        // 2027-01-06 12:00 UTC
 constexpr long long kSaturdayWindowStart = 1'799'452'860;  // 2027-01-09 00:01 UTC
 constexpr const char* kFirstStep = "com.dunmarrow.game.sandwich_gold_key_01";
+// The first two steps are in view at the top of the list.
+constexpr const char* kLadderOnFirstStep =
+    "sandwich ladder Sandwich_ExpeditionGoldKey on step 1 of 14 at 0";
+constexpr const char* kSecondStepBehindTheReward =
+    "sandwich ladder Sandwich_ExpeditionGoldKey on step 2 of 14 at 0, reward shown";
+constexpr const char* kLadderOnSecondStep =
+    "sandwich ladder Sandwich_ExpeditionGoldKey on step 2 of 14 at 0";
 
 int Opened(const RunResult& run, const std::string& dialog) {
     return static_cast<int>(
         std::count(run.fight.begin(), run.fight.end(), "dialog: " + dialog + " opened"));
+}
+
+// Where the line is among the run's lines; their count when it is not.
+std::size_t Line(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
 }
 
 int Bought(const game::ShopSaveData& shop, const std::string& id) {
@@ -47,10 +61,12 @@ bool Started(const game::ShopSaveData& shop, const std::string& id) {
 }
 
 // Wednesday noon, expeditions unlocked: the first move shows the gold-key ladder a second
-// later; its first step is bought (the receipt checked by the server) and granted. After a
-// reboot in the same window the step stays bought and nothing shows by itself. Saturday's
-// window moves on to the next theme (the enhancer and charms need nothing to unlock) and
-// starts every ladder over.
+// later; its first step is bought (the receipt checked by the server) and granted through the
+// reward dialog, which closes by itself once the key has dropped into the backpack, leaving the
+// ladder open on the second step. After a reboot in the same
+// window the step stays bought and nothing shows by itself. Saturday's window moves one place
+// on in the rotation, but with only expeditions unlocked the theme stays the gold keys, its
+// ladder started over.
 TEST(SandwichOfferRun, TheFirstMoveShowsTheLadderOncePerWindowAndAStepIsBought) {
     SaveFolder save;
     save.StoreRecord(PastGaragePlayer());
@@ -62,6 +78,11 @@ TEST(SandwichOfferRun, TheFirstMoveShowsTheLadderOncePerWindowAndAStepIsBought) 
     EXPECT_THAT(run.log, Not(HasSubstr("tap: no active UI element"))) << run.log;
     EXPECT_EQ(Opened(run, "SandwichOfferDialog"), 1) << run.log;
     EXPECT_EQ(Opened(run, "RewardDialog"), 1) << run.log;
+    const std::size_t onFirst = Line(run.shop, kLadderOnFirstStep);
+    const std::size_t behindReward = Line(run.shop, kSecondStepBehindTheReward);
+    ASSERT_LT(behindReward, run.shop.size()) << PrintToString(run.shop);
+    EXPECT_LT(onFirst, behindReward) << PrintToString(run.shop);
+    EXPECT_EQ(run.shop.back(), kLadderOnSecondStep) << "the reward gone, the ladder stays open";
     EXPECT_THAT(run.loot, Contains(HasSubstr("currency_key_gold 1 from"))) << run.log;
     const auto shop = save.StoredRecord<game::ShopSaveData>();
     EXPECT_EQ(Bought(shop, kFirstStep), 1);
@@ -81,6 +102,7 @@ TEST(SandwichOfferRun, TheFirstMoveShowsTheLadderOncePerWindowAndAStepIsBought) 
 
     ASSERT_EQ(saturday.exitCode, 0) << saturday.log;
     EXPECT_EQ(Opened(saturday, "SandwichOfferDialog"), 1) << "a new window, a new ladder";
+    EXPECT_THAT(saturday.shop, Contains(kLadderOnFirstStep)) << "the gold keys again";
     const auto fresh = save.StoredRecord<game::ShopSaveData>();
     EXPECT_EQ(Bought(fresh, kFirstStep), 0);
     EXPECT_EQ(fresh.sandwichOfferData.lastOfferTypeOrderIndex, 1);

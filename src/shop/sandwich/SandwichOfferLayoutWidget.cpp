@@ -156,7 +156,8 @@ void SandwichOfferLayoutWidget::ScrollToCurrent(bool instant, const engine::Anim
     if (target == nullptr) {
         return;
     }
-    Extensions::ScrollToElementVertical(*target, *scroll, *content, curve, {}, true, 0.0F, false,
+    // From where the ladder stands: starting from the top would undo the scroll from the bottom.
+    Extensions::ScrollToElementVertical(*target, *scroll, *content, curve, {}, false, 0.0F, false,
                                         instant, 0.0F, 0.0F, duration);
 }
 

@@ -40,13 +40,16 @@ public:
     bool IsInDayOfWeekRange(engine::DateTime at, engine::DayOfWeek startDay, int startHour,
                             int startMinute, engine::DayOfWeek endDay, int endHour,
                             int endMinute) override {
-        return WeekdayTimes::InRange(at, startDay, startHour, startMinute, endDay, endHour,
-                                     endMinute);
+        return !outOfEveryRange && WeekdayTimes::InRange(at, startDay, startHour, startMinute,
+                                                         endDay, endHour, endMinute);
     }
     engine::DateTime GetNextTimeForDay(engine::DateTime at, engine::DayOfWeek day, int hour,
                                        int minute) override {
         return WeekdayTimes::Next(at, day, hour, minute);
     }
+
+    // A clock whose weekday test fails for every range.
+    bool outOfEveryRange = false;
 
 private:
     double setAt_ = 0.0;

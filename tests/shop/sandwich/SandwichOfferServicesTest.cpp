@@ -70,6 +70,33 @@ TEST_F(SandwichOfferServices, AWindowEndsAtItsBoundaryAndTheKindGoesWithIt) {
     EXPECT_EQ(rig.facade->GetOfferSecondsLeft(), 0.0);
 }
 
+// A moment that falls in no range closes the offer, logged, and is checked again every ten
+// seconds of real time until it falls in one.
+TEST_F(SandwichOfferServices, AMomentInNoRangeClosesTheOfferAndIsCheckedAgainEveryTenSeconds) {
+    constexpr const char* kError = "SandwichOfferTimeService: is in unexpected time range";
+    rig.clock.outOfEveryRange = true;
+    int raised = 0;
+    StartAt(At(4, 12, 0));
+    const engine::ScopedSubscription seen(rig.time->OnOfferActivityChanged(),
+                                          [&](bool) { ++raised; });
+    EXPECT_FALSE(rig.facade->IsOfferActive());
+    EXPECT_EQ(Current(), K::Unknown);
+    EXPECT_EQ(log.Count(kError), 1);
+
+    rig.Frames(39);  // 9.75 s
+    EXPECT_EQ(log.Count(kError), 1);
+    rig.Frames(2);
+    EXPECT_EQ(log.Count(kError), 2);
+    EXPECT_EQ(raised, 1);
+
+    rig.clock.outOfEveryRange = false;
+    rig.Frames(41);
+    EXPECT_EQ(log.Count(kError), 2);
+    EXPECT_EQ(raised, 2);
+    EXPECT_TRUE(rig.facade->IsOfferActive());
+    EXPECT_NE(Current(), K::Unknown);
+}
+
 // First start on a Tuesday, every feature unlocked: the record takes place 0 with no window
 // left; each later window moves one place on and wraps after the third.
 TEST_F(SandwichOfferServices, TheKindRotatesOnePlacePerWindowFromTheFirstStart) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "config/records/StoreProductConfig.h"
+#include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -72,8 +74,12 @@ protected:
         return *scene.AddRect(name, &parent).gameObject();
     }
     SandwichOfferElementWidget& Element(std::size_t index) {
+        return Element(steps[index], "Step" + std::to_string(index));
+    }
+    SandwichOfferElementWidget& Element(const ISandwichOfferFacade::Step& step,
+                                        const std::string& name) {
         auto dormant = scene.GetWorld().Dormant();
-        engine::RectTransform& rect = scene.AddRect("Step" + std::to_string(index));
+        engine::RectTransform& rect = scene.AddRect(name);
         auto* element = rect.gameObject()->AddComponent<SandwichOfferElementWidget>();
         element->claimableStateScaleMultiplier = 1.2F;
         element->claimableGlow = &Part(rect, "Glow");
@@ -82,8 +88,9 @@ protected:
         element->rays = &Part(rect, "Rays");
         element->fakeButton = &Part(rect, "FakeButton");
         element->offerPurchaseButton = Part(rect, "Buy").AddComponent<OfferPurchaseButton>();
+        element->amountText = Part(rect, "Amount").AddComponent<engine::Text>();
         views->Instantiator().InjectGameObject(*rect.gameObject());
-        element->Setup(kGold, steps[index]);
+        element->Setup(kGold, step);
         return *element;
     }
     static bool Shown(const engine::Ref<engine::GameObject>& part) { return part->ActiveSelf(); }
@@ -149,6 +156,31 @@ TEST_F(SandwichOfferWidgets, ABoughtStepMovesTheMarkToTheNextAndTheOthersExplain
     }
     ladder.back()->offerPurchaseButton->ClickPerformed();
     EXPECT_EQ(Message(), "REWARD_ALREADY_CLAIMED");
+}
+
+// A step must carry exactly one reward: without one, or with more, the element says so and
+// shows no amount.
+TEST_F(SandwichOfferWidgets, AStepWithoutASingleRewardIsLoggedAndShownEmpty) {
+    EXPECT_EQ(Element(0).amountText->GetText(),
+              std::to_string(steps[0]->rewardPacks.front().amount));
+    struct Case {
+        std::size_t packs;
+        const char* name;
+        std::string error;
+    };
+    const Case cases[] = {
+        {0, "NoReward", "Reward is missing in sandwich element data"},
+        {2, "TwoRewards", "Current UI has single reward icon TwoRewards"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto step = std::make_shared<StoreProductConfig>(*steps[0]);
+        step->rewardPacks.assign(c.packs, steps[0]->rewardPacks.front());
+        engine::LogCapture log;
+        SandwichOfferElementWidget& element = Element(step, c.name);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.error));
+        EXPECT_EQ(element.amountText->GetText(), "");
+    }
 }
 
 // The card shows the bought share; an unknown kind is refused, logged.
