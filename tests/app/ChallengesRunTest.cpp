@@ -57,12 +57,10 @@ TEST(ChallengesRun, AClaimedDailyChallengeAndItsSlotSurviveARestart) {
     EXPECT_GE(Count(daily, game::ChallengeTrigger::Destroy_Resources), 1);
     EXPECT_GE(Count(*record.weeklyChallenges, game::ChallengeTrigger::Destroy_Resources), 1);
     EXPECT_TRUE(record.weeklyChallenges->claimedChallenges.empty());
-    // A camp player short of the enhancer: the scavengers' table pays the first slot.
-    EXPECT_THAT(played.loot, Contains("currency_coins 200 from challenges_daily_reward"))
-        << played.log;
+    // All four stages are open in the shipped data: the charms table pays the first slot.
     const int coins =
         app_test::Held(save.StoredRecord<game::InventorySaveData>(), "currency_coins");
-    EXPECT_GE(coins, 200) << played.log;
+    EXPECT_GE(coins, 400) << played.log;
 
     const RunResult again = RunAshcamp(save, 300);
 

@@ -27,12 +27,11 @@ game::InventorySaveData Materials() {
     return inventory;
 }
 
-// From the HUD into the enhancer, met in the story with both its starter packs: the Compass and
-// its first charm are enhanced with the player's materials, and a later start reads both
-// upgrades and the spent materials back.
+// From the HUD into the enhancer: the Compass and its first charm are enhanced with the
+// player's materials, and a later start reads both upgrades and the spent materials back.
 TEST(EnhancerRun, TheHudButtonLeadsToATrinketAndACharmUpgradeThatAreKept) {
     SaveFolder save;
-    save.StoreRecord(app_test::EnhancerPlayer());
+    save.StoreRecord(harvest_runs::HubHarvester());
     save.StoreRecord(Materials());
 
     const RunResult played = RunAshcamp(save, 700, {}, kScript);

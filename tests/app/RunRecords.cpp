@@ -9,7 +9,6 @@
 
 #include "flow/composition/ShippedGameConfig.h"
 #include "foundation/utils/Constants.h"
-#include "objectives/Checkpoints.h"
 
 namespace app_test {
 
@@ -17,17 +16,6 @@ game::GameSaveDataV2 PastGaragePlayer() {
     game::GameSaveDataV2 player = HubPlayer();
     player.mapsData[game::MapType::CampHub].completedObjectives.emplace_back(
         game::Constants::GARAGE_UNLOCK_OBJECTIVE_GUID);
-    return player;
-}
-
-game::GameSaveDataV2 EnhancerPlayer() {
-    game::GameSaveDataV2 player = PastGaragePlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.emplace_back(
-        game::Constants::INSPECT_GENERATOR_GUID);
-    player.completedCheckpoints.emplace_back(
-        game::Checkpoints::Junkyard::ENHANCER_REWARD_ITEM_GIVE);
-    player.completedCheckpoints.emplace_back(
-        game::Checkpoints::Junkyard::ENHANCER_CHARM_REWARD_ITEM_GIVE);
     return player;
 }
 

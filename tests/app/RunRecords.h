@@ -18,10 +18,6 @@ namespace app_test {
 // A camp player past the garage door, so the expedition map is open.
 game::GameSaveDataV2 PastGaragePlayer();
 
-// A camp player past the garage door who has met the enhancer and been handed both its starter
-// packs: the enhancer and its charms are unlocked, and no introduction is left to show.
-game::GameSaveDataV2 EnhancerPlayer();
-
 // Of each zone, its first `levels` levels completed.
 game::ExpeditionsSaveData CompletedLevels(
     std::initializer_list<std::pair<game::ExpeditionZoneName, int>> zoneLevels);

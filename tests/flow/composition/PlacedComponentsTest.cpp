@@ -290,13 +290,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
     {"LoadSceneAfterCinematic", kCinematicLoads},
-<<<<<<< HEAD
     {"LocalizedSafeText", kSafeTexts},
-    {"MerchantDoorBehaviour", kNotYet},
-=======
-    {"LocalizedSafeText", kNotYet},
     {"MerchantDoorBehaviour", kMerchantDoor},
->>>>>>> wt-dbg143
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
