@@ -63,10 +63,9 @@ bool Started(const game::ShopSaveData& shop, const std::string& id) {
 // Wednesday noon, expeditions unlocked: the first move shows the gold-key ladder a second
 // later; its first step is bought (the receipt checked by the server) and granted through the
 // reward dialog, which closes by itself once the key has dropped into the backpack, leaving the
-// ladder open on the second step. After a reboot in the same
-// window the step stays bought and nothing shows by itself. Saturday's window moves one place
-// on in the rotation, but with only expeditions unlocked the theme stays the gold keys, its
-// ladder started over.
+// ladder open on the second step. After a reboot in the same window the step stays bought and
+// nothing shows by itself. Saturday's window moves one place on in the rotation, to the
+// enhancer (the shipped camp unlocks it from the start), every ladder started over.
 TEST(SandwichOfferRun, TheFirstMoveShowsTheLadderOncePerWindowAndAStepIsBought) {
     SaveFolder save;
     save.StoreRecord(PastGaragePlayer());
@@ -102,7 +101,9 @@ TEST(SandwichOfferRun, TheFirstMoveShowsTheLadderOncePerWindowAndAStepIsBought) 
 
     ASSERT_EQ(saturday.exitCode, 0) << saturday.log;
     EXPECT_EQ(Opened(saturday, "SandwichOfferDialog"), 1) << "a new window, a new ladder";
-    EXPECT_THAT(saturday.shop, Contains(kLadderOnFirstStep)) << "the gold keys again";
+    EXPECT_THAT(saturday.shop,
+                Contains(HasSubstr("sandwich ladder Sandwich_Enhancer_V2 on step 1 of")))
+        << PrintToString(saturday.shop);
     const auto fresh = save.StoredRecord<game::ShopSaveData>();
     EXPECT_EQ(Bought(fresh, kFirstStep), 0);
     EXPECT_EQ(fresh.sandwichOfferData.lastOfferTypeOrderIndex, 1);
