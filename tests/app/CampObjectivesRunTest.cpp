@@ -90,12 +90,12 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
     EXPECT_LT(at(repairMissing), at(repairTicked));
     EXPECT_LT(at(repairTicked), at(upgradeMissing));
     EXPECT_LT(at(upgradeMissing), at(upgradeTicked));
-    EXPECT_THAT(run.taps,
-                ::testing::ElementsAre(
-                    "UI/Dialogs/FeatureUnlockDialog/CloseButton",
-                    "UI/Dialogs/RepairDialog/Content/Scaled/Items/Row/Fix",
-                    "UI/Dialogs/RepairDialog/Content/Action", "UI/Dialogs/ClaimDialog/Claim",
-                    "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));
+    EXPECT_THAT(run.taps, ::testing::ElementsAre(
+                              "UI/Dialogs/FeatureUnlockDialog/CloseButton",
+                              "UI/Dialogs/UniqueItemRepairDialog/Content/Scaled/Items/Row/Fix",
+                              "UI/Dialogs/UniqueItemRepairDialog/Content/Action",
+                              "UI/Dialogs/ClaimDialog/Claim",
+                              "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));
     EXPECT_THAT(run.fight, Contains("dialog: FadeDialog opened")) << "the garage cinematic";
     EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 1"), 1) << run.log;
     EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 2"), 0);

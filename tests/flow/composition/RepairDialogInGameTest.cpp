@@ -49,7 +49,7 @@ TEST_F(RepairDialogInGame, AtTheDoorTheRowPlacesTheWoodAndTheButtonStartsTheAsse
     ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, stock)).Ok());
     RunToHub();
     IUIManager& ui = *Project<UIManagerProvider>().UIManager;
-    auto* dialog = ui.GetDialog<RepairDialog>();
+    auto* dialog = ui.GetDialog<UniqueItemRepairDialog>();
     ASSERT_NE(dialog, nullptr) << "the camp places the repair dialog";
     RepairableBuildingBehaviour& door = Door();
     ASSERT_NE(session_test::SpawnedPlayerAt(*session->Project(), door.transform()->Position()),

@@ -379,12 +379,12 @@ TEST_F(CampObjectivesDemonstration,
     for (std::size_t i = 1; i < countdown.size(); ++i) {
         EXPECT_EQ(countdown[i], countdown[i - 1] - 1) << ::testing::PrintToString(countdown);
     }
-    EXPECT_THAT(tapped,
-                ::testing::ElementsAre(
-                    "UI/Dialogs/FeatureUnlockDialog/CloseButton",
-                    "UI/Dialogs/RepairDialog/Content/Scaled/Items/Row/Fix",
-                    "UI/Dialogs/RepairDialog/Content/Action", "UI/Dialogs/ClaimDialog/Claim",
-                    "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));
+    EXPECT_THAT(tapped, ::testing::ElementsAre(
+                            "UI/Dialogs/FeatureUnlockDialog/CloseButton",
+                            "UI/Dialogs/UniqueItemRepairDialog/Content/Scaled/Items/Row/Fix",
+                            "UI/Dialogs/UniqueItemRepairDialog/Content/Action",
+                            "UI/Dialogs/ClaimDialog/Claim",
+                            "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));
     EXPECT_THAT(missed, ::testing::IsEmpty());
     EXPECT_EQ(log->Count("Level Event Completed: 2"), 0);
     EXPECT_EQ(workshopUnlocks, 0);
