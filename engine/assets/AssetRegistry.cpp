@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/assets/NamedAsset.h"
 #include "engine/core/Log.h"
@@ -61,17 +60,22 @@ void GatherFrom(const std::shared_ptr<LabelLoad>& label, std::size_t next) {
     });
 }
 
+// Read at its size in one call: a boot reads some nine hundred files, and copying each through
+// a string stream cost more than the read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
+    const std::streamoff size = file.tellg();
+    if (size < 0 || !file.seekg(0)) {
         return std::nullopt;
     }
-    return text.str();
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file.read(text.data(), size)) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 // Marks an address as being read for the lifetime of the guard.

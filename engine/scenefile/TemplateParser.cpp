@@ -46,14 +46,15 @@ public:
         if (!parsed.Ok()) {
             return Fail(kFile, parsed.error);
         }
-        const JsonValue& document = parsed.value;
+        // Component fields are moved out of the document, not copied: it is dropped after.
+        JsonValue& document = parsed.value;
         if (!document.IsObject()) {
             return Fail(kFile, "expected a JSON object with \"objects\"");
         }
         if (!KnownMembers(document, {"objects"}, kFile)) {
             return false;
         }
-        const JsonValue* objects = document.Find("objects");
+        JsonValue* objects = MemberOf(document, "objects");
         if (objects == nullptr || !objects->IsArray()) {
             return Fail(kFile, "expected \"objects\": [...]");
         }
@@ -121,7 +122,16 @@ private:
         return ReadMember(object, name, *value, path);
     }
 
-    bool ParseNode(const JsonValue& json, PathId parentPath, NodeSpec& node) {
+    static JsonValue* MemberOf(JsonValue& object, std::string_view name) {
+        for (JsonMember& member : object.AsObject()) {
+            if (member.name == name) {
+                return &member.value;
+            }
+        }
+        return nullptr;
+    }
+
+    bool ParseNode(JsonValue& json, PathId parentPath, NodeSpec& node) {
         if (!json.IsObject()) {
             return Fail(parentPath, "expected an object node, got " +
                                         std::string(JsonValue::KindName(json.GetKind())));
@@ -217,8 +227,8 @@ private:
         return true;
     }
 
-    bool ParseComponents(const JsonValue& json, PathId path, NodeSpec& node) {
-        const JsonValue* components = json.Find("components");
+    bool ParseComponents(JsonValue& json, PathId path, NodeSpec& node) {
+        JsonValue* components = MemberOf(json, "components");
         if (components == nullptr) {
             return true;
         }
@@ -234,7 +244,7 @@ private:
         return true;
     }
 
-    bool ParseComponent(const JsonValue& json, PathId path, const NodeSpec& node,
+    bool ParseComponent(JsonValue& json, PathId path, const NodeSpec& node,
                         ComponentSpec& component) {
         if (!json.IsObject()) {
             return Fail(path, "components: expected objects");
@@ -261,18 +271,18 @@ private:
         if (!component.id.empty() && !references_.Add(component.id, {&node, &component})) {
             return Fail(path, "duplicate id \"" + CappedName(component.id) + "\"");
         }
-        if (const JsonValue* fields = json.Find("fields")) {
+        if (JsonValue* fields = MemberOf(json, "fields")) {
             if (!fields->IsObject()) {
                 return Fail(path, "component \"" + typeName + "\": fields: expected object");
             }
-            component.fields = *fields;
+            component.fields = std::move(*fields);
         }
         pending_.push_back({&component, path});
         return true;
     }
 
-    bool ParseChildren(const JsonValue& json, PathId path, NodeSpec& node) {
-        const JsonValue* children = json.Find("children");
+    bool ParseChildren(JsonValue& json, PathId path, NodeSpec& node) {
+        JsonValue* children = MemberOf(json, "children");
         if (children == nullptr) {
             return true;
         }

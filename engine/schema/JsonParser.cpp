@@ -1,4 +1,6 @@
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/math/MathDetail.h"
 #include "engine/schema/JsonLimits.h"
@@ -50,8 +52,12 @@ public:
     }
 
 private:
+    // An open container: its items (or members) so far are the tail of items_ (members_) from
+    // `first`, so each container is made once at its close, at its final size, rather than grown
+    // item by item.
     struct Frame {
-        JsonValue value;
+        bool object = false;
+        std::size_t first = 0;
         std::string key;  // the member name this container goes under in its parent
     };
 
@@ -73,7 +79,7 @@ private:
                 if (stack_.empty()) {
                     return pos_ == text_.size() || Fail("unexpected text after the value");
                 }
-                const bool object = stack_.back().value.IsObject();
+                const bool object = stack_.back().object;
                 if (Take(',')) {
                     if (object && !ParseKey()) {
                         return false;
@@ -123,7 +129,7 @@ private:
         }
         ++pos_;
         stack_.push_back(
-            {object ? JsonValue::MakeObject() : JsonValue::MakeArray(), std::move(pendingKey_)});
+            {object, object ? members_.size() : items_.size(), std::move(pendingKey_)});
         SkipWhitespace();
         if (Take(object ? '}' : ']')) {
             CloseContainer();
@@ -139,7 +145,16 @@ private:
         Frame frame = std::move(stack_.back());
         stack_.pop_back();
         pendingKey_ = std::move(frame.key);
-        Add(std::move(frame.value));
+        Add(frame.object ? JsonValue::MakeObject(TakeTail(members_, frame.first))
+                         : JsonValue::MakeArray(TakeTail(items_, frame.first)));
+    }
+
+    template <typename T>
+    static std::vector<T> TakeTail(std::vector<T>& from, std::size_t first) {
+        const auto start = from.begin() + static_cast<std::ptrdiff_t>(first);
+        std::vector<T> tail(std::make_move_iterator(start), std::make_move_iterator(from.end()));
+        from.erase(start, from.end());
+        return tail;
     }
 
     bool ParseKey() {
@@ -159,11 +174,10 @@ private:
             root_ = std::move(value);
             return true;
         }
-        JsonValue& parent = stack_.back().value;
-        if (parent.IsArray()) {
-            parent.AsArray().push_back(std::move(value));
+        if (stack_.back().object) {
+            members_.push_back({std::move(pendingKey_), std::move(value)});
         } else {
-            parent.AsObject().push_back({std::move(pendingKey_), std::move(value)});
+            items_.push_back(std::move(value));
         }
         return true;
     }
@@ -350,6 +364,8 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::vector<Frame> stack_;
+    std::vector<JsonValue> items_;
+    std::vector<JsonMember> members_;
     std::string pendingKey_;
     JsonValue root_;
     std::string error_;

@@ -27,6 +27,19 @@ TEST(JsonParse, ReadsEveryKindAndKeepsNumberTexts) {
     EXPECT_EQ(WriteJson(ParseJson(WriteJson(parsed.value)).value), WriteJson(parsed.value));
 }
 
+// Open containers share the parser's item stacks: each item must land in its own container,
+// also after a nested one closes and with siblings at every level.
+TEST(JsonParse, ItemsStayInTheirOwnContainerAcrossNesting) {
+    for (const char* text :
+         {R"([[1,[2,{"k":[3,{}]}],4],{"x":{"y":[]},"z":5},6])",
+          R"({"a":{"b":{"c":[1,2]},"d":[[],[3]]},"e":[{"f":1},{"g":[{}]}],"h":7})",
+          R"([[[[]]],[],{},[{"a":[]}]])"}) {
+        const JsonParseResult parsed = ParseJson(text);
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        EXPECT_EQ(WriteJson(parsed.value), text);
+    }
+}
+
 TEST(JsonParse, RefusesWhatIsNotJson) {
     for (const char* text :
          {"",    " ",   "{",       "[1,]",  "{\"a\"}",  "{\"a\":1,}",  "01",          "1.",
