@@ -11,4 +11,8 @@ namespace game {
 // widgets.
 void RegisterSceneUiTypes(engine::TypeRegistry& types = engine::TypeRegistry::Global());
 
+// The shop's and the live-ops screens, registered by the above.
+void RegisterSceneShopUiTypes(engine::TypeRegistry& types);
+void RegisterSceneLiveOpsUiTypes(engine::TypeRegistry& types);
+
 }  // namespace game
