@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "combat/actors/ActorEnemy.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/IConfigsService.h"
 #include "config/IRemoteGameConfigSource.h"
 #include "config/balance/EnemyType.h"
+#include "config/records/ArtifactConfig.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/ResourceConfigs.h"
@@ -30,6 +34,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -37,7 +42,9 @@
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/combat/IEnemyDeaths.h"
 #include "foundation/contracts/debug/DebugShootingManager.h"
+#include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/states/IGameStateMachine.h"
@@ -222,6 +229,202 @@ TEST_F(DebugCombatInGame, KillAllLeavesNoEnemyStanding) {
     EXPECT_EQ(enemies.GetAliveEnemyCount(), 0);
     EXPECT_EQ(deaths, alive) << "each enemy dies once";
     tab->killAllEnemies->ForceClick();
+}
+
+// The first enemy to fall takes two of those still listed before it with it, as a blast would:
+// they leave the list under the walk, which still reaches every other enemy, each once.
+TEST_F(DebugCombatInGame, KillAllReachesEveryEnemyWhenADeathTakesOthersAlong) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    IEnemyFacade& enemies = Project<IEnemyFacade>();
+    const engine::Vector3 at = player->transform()->Position();
+    for (int i = 0; i < 5; ++i) {
+        enemies.Spawning()
+            .SpawnEnemy(EnemyType::Walker, at + engine::Vector3(8.0F + 2.0F * i, 0, 8), 1, {})
+            .Forget();
+    }
+    Frames(30);
+    const int alive = enemies.GetAliveEnemyCount();
+    ASSERT_GE(alive, 5);
+    int deaths = 0;
+    bool blasted = false;
+    const engine::ScopedSubscription blast(Project<IEnemyDeaths>().OnAnyEnemyDeath(), [&] {
+        ++deaths;
+        if (blasted) {
+            return;
+        }
+        blasted = true;
+        const auto& listed = enemies.Registry().Enemies();
+        std::vector<ActorEnemy*> along;
+        for (std::size_t i = 1; i < 3 && i < listed.size(); ++i) {
+            along.push_back(listed[i].Get());
+        }
+        for (ActorEnemy* enemy : along) {
+            enemy->Health()->TakeDamage(
+                DamageArgs(enemy->CurrentHealth(), nullptr, enemy->Damageable()));
+        }
+    });
+    tab->killAllEnemies->ForceClick();
+    EXPECT_TRUE(blasted);
+    EXPECT_EQ(enemies.GetAliveEnemyCount(), 0);
+    EXPECT_EQ(deaths, alive) << "each enemy dies once";
+}
+
+// The shipped factory, except that one configuration finds no piece for a combat power.
+class FactoryWithoutAFit : public IEquipmentFactory {
+public:
+    FactoryWithoutAFit(IEquipmentFactory& shipped, std::string unfit)
+        : shipped_(shipped), unfit_(std::move(unfit)) {}
+    std::optional<Equipment> CreateEquipment(const std::string& configId,
+                                             const QualityGrade& quality, int upgradeLevel,
+                                             const std::optional<std::string>& id) override {
+        return shipped_.CreateEquipment(configId, quality, upgradeLevel, id);
+    }
+    std::optional<Equipment> CreateEquipmentByTargetCP(const std::string& itemConfigId,
+                                                       int targetCP) override {
+        if (itemConfigId == unfit_) {
+            return std::nullopt;
+        }
+        auto piece = shipped_.CreateEquipmentByTargetCP(itemConfigId, targetCP);
+        made += piece.has_value() ? 1 : 0;
+        return piece;
+    }
+    int made = 0;
+
+private:
+    IEquipmentFactory& shipped_;
+    std::string unfit_;
+};
+
+// With no fit for the first weapon, the combat-power button makes every other piece, and the
+// weapon slot wears the next weapon made.
+TEST_F(DebugCombatInGame, CombatPowerWithoutAFitSkipsThatConfigurationAndWearsTheOthers) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    IConfigsService& configs = Project<IConfigsService>();
+    const EquipmentConfig* unfit = configs.Database()->FindEquipmentsOfType(ItemType::Weapon).at(0);
+    ASSERT_GE(configs.Database()->FindEquipmentsOfType(ItemType::Weapon).size(), 2U);
+    FactoryWithoutAFit factory(Project<IEquipmentFactory>(), unfit->Id);
+    tab->ConstructDebugTabCombat(Inventory(), factory, configs, Project<IRemoteGameConfigSource>(),
+                                 Project<IEnemyFacade>(), Project<IItemsFactory>(),
+                                 Project<IPlayerCoreFacade>());
+    tab->cleanInventoryButton->ForceClick();
+    tab->addCpButton->ForceClick();
+
+    ASSERT_GT(factory.made, 0);
+    EXPECT_EQ(static_cast<int>(Inventory().Items().size()), factory.made);
+    EXPECT_EQ(
+        std::ranges::count_if(Inventory().Items(),
+                              [&](const Equipment& held) { return held.configId == unfit->Id; }),
+        0);
+    const std::vector<Equipment*> worn = Worn();
+    ASSERT_FALSE(worn.empty());
+    bool weaponWorn = false;
+    for (const Equipment* piece : worn) {
+        const auto first = std::ranges::find_if(Inventory().Items(), [&](const Equipment& held) {
+            return held.Config()->GetType() == piece->Config()->GetType();
+        });
+        EXPECT_EQ(first->ID, piece->ID) << piece->configId.value_or("");
+        weaponWorn = weaponWorn || piece->Config()->GetType() == ItemType::Weapon;
+    }
+    EXPECT_TRUE(weaponWorn);
+    tab->ConstructDebugTabCombat(Inventory(), Project<IEquipmentFactory>(), configs,
+                                 Project<IRemoteGameConfigSource>(), Project<IEnemyFacade>(),
+                                 Project<IItemsFactory>(), Project<IPlayerCoreFacade>());
+}
+
+// The shipped factory, except that the drop call numbered `failAt` fails.
+class FactoryFailingADrop : public IItemsFactory {
+public:
+    FactoryFailingADrop(IItemsFactory& shipped, int failAt) : shipped_(shipped), failAt_(failAt) {}
+    engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override {
+        return shipped_.CreateResourceLootDrop(request);
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
+                                               const EquipmentConfig& equipment, std::string source,
+                                               std::optional<engine::Vector3> force) override {
+        return ++calls == failAt_ ? Failed()
+                                  : shipped_.CreateEquipmentLootDrop(position, equipment,
+                                                                     std::move(source), force);
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
+                                               const EquipmentConfig& equipment,
+                                               QualityGrade quality, std::string source,
+                                               std::optional<engine::Vector3> force) override {
+        return shipped_.CreateEquipmentLootDrop(position, equipment, quality, std::move(source),
+                                                force);
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
+                                               const ResourceBaseConfig& material,
+                                               std::string source, int count,
+                                               std::optional<engine::Vector3> force) override {
+        return ++calls == failAt_ ? Failed()
+                                  : shipped_.CreateEquipmentLootDrop(
+                                        position, material, std::move(source), count, force);
+    }
+    engine::Task<void> CreatePowerupLootDrop(engine::Vector3 position) override {
+        return shipped_.CreatePowerupLootDrop(position);
+    }
+    engine::Task<void> CreateHealthLootDrop(engine::Vector3 position) override {
+        return shipped_.CreateHealthLootDrop(position);
+    }
+    const std::vector<UniqueItemTemplate>& UniqueItemsPrefabs() override {
+        return shipped_.UniqueItemsPrefabs();
+    }
+    engine::GameObject* CreateUniqueItem(const std::string& id, engine::Vector3 at) override {
+        return shipped_.CreateUniqueItem(id, at);
+    }
+    std::shared_ptr<const ResourceBaseConfig> GetUniqueItemConfig(const std::string& id) override {
+        return shipped_.GetUniqueItemConfig(id);
+    }
+    const UniqueItemTemplate* GetUniqueItem(const std::string& resourceKey) override {
+        return shipped_.GetUniqueItem(resourceKey);
+    }
+    void Put(engine::Component& drop) override { shipped_.Put(drop); }
+
+    int calls = 0;
+
+private:
+    static engine::Task<void> Failed() {
+        throw std::runtime_error("the drop template went missing");
+        co_return;
+    }
+    IItemsFactory& shipped_;
+    int failAt_;
+};
+
+// A drop that fails ends its button's routine: the two made before it stay in the world and no
+// later one is asked for.
+TEST_F(DebugCombatInGame, AFailingDropEndsItsRoutineAndTheDropsMadeStay) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    const struct Case {
+        const char* what;
+        engine::Ref<Button> DebugTabCombat::*button;
+        const char* logged;
+    } cases[] = {
+        {"equipment", &DebugTabCombat::spawnEquipmentButton, "the equipment drops ended"},
+        {"scrap", &DebugTabCombat::spawnScrapButton, "the scrap drops ended"},
+    };
+    // Each outlives the session's routines.
+    FactoryFailingADrop factories[] = {{Project<IItemsFactory>(), 3},
+                                       {Project<IItemsFactory>(), 3}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        FactoryFailingADrop& factory = factories[i];
+        SCOPED_TRACE(c.what);
+        tab->ConstructDebugTabCombat(Inventory(), Project<IEquipmentFactory>(),
+                                     Project<IConfigsService>(), Project<IRemoteGameConfigSource>(),
+                                     Project<IEnemyFacade>(), factory,
+                                     Project<IPlayerCoreFacade>());
+        const int before = ActiveEquipmentDrops();
+        (tab->*c.button)->ForceClick();
+        Frames(60);
+        EXPECT_EQ(factory.calls, 3);
+        EXPECT_EQ(ActiveEquipmentDrops(), before + 2);
+        EXPECT_EQ(log.Count(c.logged), 1);
+    }
+    tab->ConstructDebugTabCombat(Inventory(), Project<IEquipmentFactory>(),
+                                 Project<IConfigsService>(), Project<IRemoteGameConfigSource>(),
+                                 Project<IEnemyFacade>(), Project<IItemsFactory>(),
+                                 Project<IPlayerCoreFacade>());
 }
 
 // The scrap button drops twenty pieces 30 ms of game time apart. With the chance roll always
