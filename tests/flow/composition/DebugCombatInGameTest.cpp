@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "assets/pools/IUiPool.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/IConfigsService.h"
@@ -731,6 +733,150 @@ TEST_F(DebugCombatInGame, AnArtifactTheFullSlotRefusesKeepsItsColour) {
         }
     }
     EXPECT_EQ(refused, 1) << "two centre artifacts for one centre slot";
+}
+
+// Two left artifacts equipped from the list, the first taken off again: the second moves up to
+// the first slot, and the slot it left reads "Empty" and takes nothing off when clicked.
+TEST_F(DebugCombatInGame, AnEmptiedSlotClickedTakesNothingOff) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+    ASSERT_NE(artifacts, nullptr);
+    ASSERT_GE(artifacts->leftSlots.size(), 2U);
+    panel->hiddenButton->ForceClick();
+    Frames(30);
+    artifacts->ForceClick();
+    Frames(30);
+    const auto configs = Project<IConfigsService>().GetAllArtifactConfigs();
+    ASSERT_EQ(artifacts->ArtifactButtons().size(), configs.size());
+    std::vector<std::size_t> lefts;
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        if (configs[i]->SlotTypeId == ArtifactSlotTypeId::Left) {
+            lefts.push_back(i);
+        }
+    }
+    ASSERT_GE(lefts.size(), 2U);
+    IArtifactsFacade& facade = Project<IArtifactsFacade>();
+    artifacts->ArtifactButtons()[lefts[0]]->ForceClick();
+    artifacts->ArtifactButtons()[lefts[1]]->ForceClick();
+    ASSERT_EQ(artifacts->leftSlots[1]->Title(), configs[lefts[1]]->Name);
+    artifacts->ArtifactButtons()[lefts[0]]->ForceClick();
+    ASSERT_EQ(artifacts->leftSlots[0]->Title(), configs[lefts[1]]->Name);
+    ASSERT_EQ(artifacts->leftSlots[1]->Title(), DebugTabArtifacts::kEmptySlot);
+
+    artifacts->leftSlots[1]->ForceClick();
+    EXPECT_TRUE(facade.IsEquipped(DebugTabArtifacts::kPlayerOwner, configs[lefts[1]]->TypeId));
+    EXPECT_EQ(artifacts->leftSlots[0]->Title(), configs[lefts[1]]->Name);
+}
+
+// The shipped artifacts, except that the player's slots hold what a test says.
+class ArtifactsHolding : public IArtifactsFacade {
+public:
+    explicit ArtifactsHolding(IArtifactsFacade& shipped) : shipped_(shipped) {}
+    IArtifactsSaveService& SaveService() override { return shipped_.SaveService(); }
+    void GainArtifact(const std::string& owner, ArtifactTypeId type) override {
+        shipped_.GainArtifact(owner, type);
+    }
+    void LoseArtifact(const std::string& owner, ArtifactTypeId type) override {
+        shipped_.LoseArtifact(owner, type);
+    }
+    bool EquipArtifact(const std::string& owner, ArtifactTypeId type) override {
+        return shipped_.EquipArtifact(owner, type);
+    }
+    void UnequipArtifact(const std::string& owner, ArtifactTypeId type) override {
+        shipped_.UnequipArtifact(owner, type);
+    }
+    int GetSlotsAmount(ArtifactSlotTypeId slot) override { return shipped_.GetSlotsAmount(slot); }
+    bool HasEmptySlot(const std::string& owner, ArtifactSlotTypeId slot) override {
+        return shipped_.HasEmptySlot(owner, slot);
+    }
+    bool IsEquipped(const std::string& owner, ArtifactTypeId type) override {
+        return shipped_.IsEquipped(owner, type);
+    }
+    std::vector<ArtifactTypeId> GetEquippedArtifacts(const std::string&,
+                                                     ArtifactSlotTypeId slot) override {
+        return held[slot];
+    }
+
+    std::map<ArtifactSlotTypeId, std::vector<ArtifactTypeId>> held;
+
+private:
+    IArtifactsFacade& shipped_;
+};
+
+// A pool that hands out nothing: the slots under test take no widget, and the scene's own pool
+// is not the project's to give.
+class NoWidgets final : public IUiPool {
+public:
+    using Taken = engine::Task<engine::Component*>;
+    Taken TakeByAddress(std::string, const ComponentKind&, engine::CancellationToken) override {
+        return Taken::FromResult(nullptr);
+    }
+    Taken TakeByReference(AssetReference, const ComponentKind&) override {
+        return Taken::FromResult(nullptr);
+    }
+    Taken TakeWidgetByAddress(std::string, engine::Transform&, const ComponentKind&) override {
+        return Taken::FromResult(nullptr);
+    }
+    Taken TakeWidgetByReference(AssetReference, engine::Transform&, const ComponentKind&) override {
+        return Taken::FromResult(nullptr);
+    }
+    Taken TakeSkinPreviewOf(SkinTypeId, const ComponentKind&) override {
+        return Taken::FromResult(nullptr);
+    }
+    void PutComponent(engine::Component*) override {}
+};
+
+// The slots show what fits: an artifact without configuration is logged and takes no slot, and
+// those beyond the page's slot buttons are not shown.
+TEST_F(DebugCombatInGame, TheSlotsLeaveOutUnconfiguredArtifactsAndThoseBeyondTheButtons) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+    ASSERT_NE(artifacts, nullptr);
+    IConfigsService& configs = Project<IConfigsService>();
+    std::vector<ArtifactTypeId> kinds;
+    std::map<ArtifactTypeId, std::string> names;
+    for (const auto& config : configs.GetAllArtifactConfigs()) {
+        kinds.push_back(config->TypeId);
+        names[config->TypeId] = config->Name;
+    }
+    const std::size_t left = artifacts->leftSlots.size();
+    const std::size_t right = artifacts->rightSlots.size();
+    ASSERT_GE(left, 1U);
+    ASSERT_GE(right, 1U);
+    ASSERT_GE(kinds.size(), std::max(left, right) + 1);
+    ArtifactsHolding facade(Project<IArtifactsFacade>());
+    static NoWidgets pool;
+    artifacts->Construct(facade, pool, configs);
+    const auto titles = [](const std::vector<engine::Ref<TitledDescriptionDebugButton>>& slots) {
+        std::vector<std::string> shown;
+        for (const auto& slot : slots) {
+            shown.push_back(slot->Title());
+        }
+        return shown;
+    };
+    const auto namesOf = [&](std::size_t count) {
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < count; ++i) {
+            expected.push_back(names[kinds[i]]);
+        }
+        return expected;
+    };
+    // One more than the buttons, behind an unconfigured one.
+    for (const auto& [slot, count] :
+         {std::pair{ArtifactSlotTypeId::Left, left}, std::pair{ArtifactSlotTypeId::Right, right}}) {
+        facade.held[slot] = {ArtifactTypeId::Unknown};
+        facade.held[slot].insert(facade.held[slot].end(), kinds.begin(),
+                                 kinds.begin() + static_cast<long>(count) + 1);
+    }
+    facade.held[ArtifactSlotTypeId::Center] = {kinds[0], kinds[1], ArtifactTypeId::Unknown};
+
+    artifacts->RefreshEquippedArtifacts();
+    EXPECT_EQ(titles(artifacts->leftSlots), namesOf(left));
+    EXPECT_EQ(titles(artifacts->rightSlots), namesOf(right));
+    EXPECT_EQ(artifacts->centerSlotButton->Title(), names[kinds[1]]) << "the last configured one";
+    EXPECT_EQ(log.Count("DebugTabArtifacts: no configuration for the artifact Unknown"), 3);
+    // The panel stays closed: nothing reaches the pool before the scene goes.
+    artifacts->Construct(Project<IArtifactsFacade>(), pool, configs);
 }
 
 }  // namespace debug_combat_in_game
