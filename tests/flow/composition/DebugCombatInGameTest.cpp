@@ -106,6 +106,25 @@ protected:
         ASSERT_NE(player, nullptr);
     }
     void Frames(int count) { session->Loop().RunFrames(count, kStep); }
+    // Walkers in a row beside the player, up and about; the count alive after.
+    int SpawnWalkers(int count) {
+        IEnemyFacade& enemies = Project<IEnemyFacade>();
+        const engine::Vector3 at = player->transform()->Position();
+        for (int i = 0; i < count; ++i) {
+            enemies.Spawning()
+                .SpawnEnemy(EnemyType::Walker, at + engine::Vector3(8.0F + 2.0F * i, 0, 8), 1, {})
+                .Forget();
+        }
+        Frames(30);
+        return enemies.GetAliveEnemyCount();
+    }
+    // The page's factories in place of the shipped ones (none: the shipped one).
+    void Reinject(IEquipmentFactory* equipment = nullptr, IItemsFactory* items = nullptr) {
+        tab->ConstructDebugTabCombat(
+            Inventory(), equipment != nullptr ? *equipment : Project<IEquipmentFactory>(),
+            Project<IConfigsService>(), Project<IRemoteGameConfigSource>(), Project<IEnemyFacade>(),
+            items != nullptr ? *items : Project<IItemsFactory>(), Project<IPlayerCoreFacade>());
+    }
     IInventory& Inventory() { return Project<IInventory>(); }
     std::vector<Equipment*> Worn() {
         return player->GetPlugin<PlayerEquipment>()->GatherAllEquippedItems();
@@ -214,14 +233,7 @@ TEST_F(DebugCombatInGame, BestGearWearsTheFirstOfEachKindAndEmptyingLeavesNothin
 TEST_F(DebugCombatInGame, KillAllLeavesNoEnemyStanding) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     IEnemyFacade& enemies = Project<IEnemyFacade>();
-    const engine::Vector3 at = player->transform()->Position();
-    for (int i = 0; i < 3; ++i) {
-        enemies.Spawning()
-            .SpawnEnemy(EnemyType::Walker, at + engine::Vector3(8.0F + 2.0F * i, 0, 8), 1, {})
-            .Forget();
-    }
-    Frames(30);
-    const int alive = enemies.GetAliveEnemyCount();
+    const int alive = SpawnWalkers(3);
     ASSERT_GE(alive, 3);
     int deaths = 0;
     const engine::ScopedSubscription counting(Project<IEnemyDeaths>().OnAnyEnemyDeath(),
@@ -238,14 +250,7 @@ TEST_F(DebugCombatInGame, KillAllLeavesNoEnemyStanding) {
 TEST_F(DebugCombatInGame, KillAllReachesEveryEnemyWhenADeathTakesOthersAlong) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     IEnemyFacade& enemies = Project<IEnemyFacade>();
-    const engine::Vector3 at = player->transform()->Position();
-    for (int i = 0; i < 5; ++i) {
-        enemies.Spawning()
-            .SpawnEnemy(EnemyType::Walker, at + engine::Vector3(8.0F + 2.0F * i, 0, 8), 1, {})
-            .Forget();
-    }
-    Frames(30);
-    const int alive = enemies.GetAliveEnemyCount();
+    const int alive = SpawnWalkers(5);
     ASSERT_GE(alive, 5);
     int deaths = 0;
     bool blasted = false;
@@ -305,9 +310,7 @@ TEST_F(DebugCombatInGame, CombatPowerWithoutAFitSkipsThatConfigurationAndWearsTh
     const EquipmentConfig* unfit = configs.Database()->FindEquipmentsOfType(ItemType::Weapon).at(0);
     ASSERT_GE(configs.Database()->FindEquipmentsOfType(ItemType::Weapon).size(), 2U);
     FactoryWithoutAFit factory(Project<IEquipmentFactory>(), unfit->Id);
-    tab->ConstructDebugTabCombat(Inventory(), factory, configs, Project<IRemoteGameConfigSource>(),
-                                 Project<IEnemyFacade>(), Project<IItemsFactory>(),
-                                 Project<IPlayerCoreFacade>());
+    Reinject(&factory);
     tab->cleanInventoryButton->ForceClick();
     tab->addCpButton->ForceClick();
 
@@ -328,9 +331,7 @@ TEST_F(DebugCombatInGame, CombatPowerWithoutAFitSkipsThatConfigurationAndWearsTh
         weaponWorn = weaponWorn || piece->Config()->GetType() == ItemType::Weapon;
     }
     EXPECT_TRUE(weaponWorn);
-    tab->ConstructDebugTabCombat(Inventory(), Project<IEquipmentFactory>(), configs,
-                                 Project<IRemoteGameConfigSource>(), Project<IEnemyFacade>(),
-                                 Project<IItemsFactory>(), Project<IPlayerCoreFacade>());
+    Reinject();
 }
 
 // The shipped factory, except that the drop call numbered `failAt` fails.
@@ -412,10 +413,7 @@ TEST_F(DebugCombatInGame, AFailingDropEndsItsRoutineAndTheDropsMadeStay) {
         const Case& c = cases[i];
         FactoryFailingADrop& factory = factories[i];
         SCOPED_TRACE(c.what);
-        tab->ConstructDebugTabCombat(Inventory(), Project<IEquipmentFactory>(),
-                                     Project<IConfigsService>(), Project<IRemoteGameConfigSource>(),
-                                     Project<IEnemyFacade>(), factory,
-                                     Project<IPlayerCoreFacade>());
+        Reinject(nullptr, &factory);
         const int before = ActiveEquipmentDrops();
         (tab->*c.button)->ForceClick();
         Frames(60);
@@ -423,10 +421,7 @@ TEST_F(DebugCombatInGame, AFailingDropEndsItsRoutineAndTheDropsMadeStay) {
         EXPECT_EQ(ActiveEquipmentDrops(), before + 2);
         EXPECT_EQ(log.Count(c.logged), 1);
     }
-    tab->ConstructDebugTabCombat(Inventory(), Project<IEquipmentFactory>(),
-                                 Project<IConfigsService>(), Project<IRemoteGameConfigSource>(),
-                                 Project<IEnemyFacade>(), Project<IItemsFactory>(),
-                                 Project<IPlayerCoreFacade>());
+    Reinject();
 }
 
 // The scrap button drops twenty pieces 30 ms of game time apart. With the chance roll always
