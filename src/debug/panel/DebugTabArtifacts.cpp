@@ -59,8 +59,10 @@ void DebugTabArtifacts::RefreshEquippedArtifacts() {
         all.push_back(slot.Get());
     }
     all.push_back(centerSlotButton.Get());
+    // An emptied slot keeps no click: its last artifact may sit in another slot now.
     for (TitledDescriptionDebugButton* slot : all) {
         if (slot != nullptr) {
+            slot->CleanOnClickSubscriptions();
             slot->SetBackgroundColor(unequippedColor);
             slot->SetTitle(kEmptySlot);
             slot->SetDescription("");
@@ -69,13 +71,14 @@ void DebugTabArtifacts::RefreshEquippedArtifacts() {
     const auto fill = [this](const std::vector<engine::Ref<TitledDescriptionDebugButton>>& slots,
                              ArtifactSlotTypeId kind) {
         std::size_t next = 0;
-        // Artifacts beyond the slot buttons are not shown.
+        // Artifacts beyond the slot buttons are not shown; one left out takes no slot.
         for (const ArtifactTypeId type : artifacts_->GetEquippedArtifacts(kPlayerOwner, kind)) {
             if (next >= slots.size()) {
                 break;
             }
-            if (TitledDescriptionDebugButton* slot = slots[next++].Get()) {
-                SetupSlotButton(*slot, type);
+            TitledDescriptionDebugButton* slot = slots[next].Get();
+            if (slot == nullptr || SetupSlotButton(*slot, type)) {
+                ++next;
             }
         }
     };
@@ -89,13 +92,13 @@ void DebugTabArtifacts::RefreshEquippedArtifacts() {
     }
 }
 
-void DebugTabArtifacts::SetupSlotButton(TitledDescriptionDebugButton& slotButton,
+bool DebugTabArtifacts::SetupSlotButton(TitledDescriptionDebugButton& slotButton,
                                         ArtifactTypeId artifactTypeId) {
     const auto config = configs_->GetArtifactConfig(artifactTypeId);
     if (config == nullptr) {
         engine::log::Error("DebugTabArtifacts: no configuration for the artifact " +
                            std::string(EnumName(artifactTypeId).value_or("?")));
-        return;
+        return false;
     }
     slotButton.SetTitle(config->Name);
     slotButton.SetDescription(config->Description);
@@ -107,6 +110,7 @@ void DebugTabArtifacts::SetupSlotButton(TitledDescriptionDebugButton& slotButton
         RefreshEquippedArtifacts();
         PopulateArtifacts().Forget();
     });
+    return true;
 }
 
 engine::Task<void> DebugTabArtifacts::PopulateArtifacts() {

@@ -50,7 +50,8 @@ public:
 
     void RefreshEquippedArtifacts();
     engine::Task<void> PopulateArtifacts();
-    void SetupSlotButton(TitledDescriptionDebugButton& slotButton, ArtifactTypeId artifactTypeId);
+    // False, logged, for an artifact without configuration: the slot is left as it was.
+    bool SetupSlotButton(TitledDescriptionDebugButton& slotButton, ArtifactTypeId artifactTypeId);
     void CleanUp();
     const std::vector<TitledDescriptionDebugButton*>& ArtifactButtons() const {
         return artifactButtons_;

@@ -6,13 +6,19 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "assets/pools/IUiPool.h"
+#include "combat/actors/ActorEnemy.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/IConfigsService.h"
 #include "config/IRemoteGameConfigSource.h"
 #include "config/balance/EnemyType.h"
+#include "config/records/ArtifactConfig.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/ResourceConfigs.h"
@@ -30,6 +36,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -37,7 +44,9 @@
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/combat/IEnemyDeaths.h"
 #include "foundation/contracts/debug/DebugShootingManager.h"
+#include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/states/IGameStateMachine.h"
@@ -97,6 +106,25 @@ protected:
         ASSERT_NE(player, nullptr);
     }
     void Frames(int count) { session->Loop().RunFrames(count, kStep); }
+    // Walkers in a row beside the player, up and about; the count alive after.
+    int SpawnWalkers(int count) {
+        IEnemyFacade& enemies = Project<IEnemyFacade>();
+        const engine::Vector3 at = player->transform()->Position();
+        for (int i = 0; i < count; ++i) {
+            enemies.Spawning()
+                .SpawnEnemy(EnemyType::Walker, at + engine::Vector3(8.0F + 2.0F * i, 0, 8), 1, {})
+                .Forget();
+        }
+        Frames(30);
+        return enemies.GetAliveEnemyCount();
+    }
+    // The page's factories in place of the shipped ones (none: the shipped one).
+    void Reinject(IEquipmentFactory* equipment = nullptr, IItemsFactory* items = nullptr) {
+        tab->ConstructDebugTabCombat(
+            Inventory(), equipment != nullptr ? *equipment : Project<IEquipmentFactory>(),
+            Project<IConfigsService>(), Project<IRemoteGameConfigSource>(), Project<IEnemyFacade>(),
+            items != nullptr ? *items : Project<IItemsFactory>(), Project<IPlayerCoreFacade>());
+    }
     IInventory& Inventory() { return Project<IInventory>(); }
     std::vector<Equipment*> Worn() {
         return player->GetPlugin<PlayerEquipment>()->GatherAllEquippedItems();
@@ -205,14 +233,7 @@ TEST_F(DebugCombatInGame, BestGearWearsTheFirstOfEachKindAndEmptyingLeavesNothin
 TEST_F(DebugCombatInGame, KillAllLeavesNoEnemyStanding) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     IEnemyFacade& enemies = Project<IEnemyFacade>();
-    const engine::Vector3 at = player->transform()->Position();
-    for (int i = 0; i < 3; ++i) {
-        enemies.Spawning()
-            .SpawnEnemy(EnemyType::Walker, at + engine::Vector3(8.0F + 2.0F * i, 0, 8), 1, {})
-            .Forget();
-    }
-    Frames(30);
-    const int alive = enemies.GetAliveEnemyCount();
+    const int alive = SpawnWalkers(3);
     ASSERT_GE(alive, 3);
     int deaths = 0;
     const engine::ScopedSubscription counting(Project<IEnemyDeaths>().OnAnyEnemyDeath(),
@@ -222,6 +243,185 @@ TEST_F(DebugCombatInGame, KillAllLeavesNoEnemyStanding) {
     EXPECT_EQ(enemies.GetAliveEnemyCount(), 0);
     EXPECT_EQ(deaths, alive) << "each enemy dies once";
     tab->killAllEnemies->ForceClick();
+}
+
+// The first enemy to fall takes two of those still listed before it with it, as a blast would:
+// they leave the list under the walk, which still reaches every other enemy, each once.
+TEST_F(DebugCombatInGame, KillAllReachesEveryEnemyWhenADeathTakesOthersAlong) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    IEnemyFacade& enemies = Project<IEnemyFacade>();
+    const int alive = SpawnWalkers(5);
+    ASSERT_GE(alive, 5);
+    int deaths = 0;
+    bool blasted = false;
+    const engine::ScopedSubscription blast(Project<IEnemyDeaths>().OnAnyEnemyDeath(), [&] {
+        ++deaths;
+        if (blasted) {
+            return;
+        }
+        blasted = true;
+        const auto& listed = enemies.Registry().Enemies();
+        std::vector<ActorEnemy*> along;
+        for (std::size_t i = 1; i < 3 && i < listed.size(); ++i) {
+            along.push_back(listed[i].Get());
+        }
+        for (ActorEnemy* enemy : along) {
+            enemy->Health()->TakeDamage(
+                DamageArgs(enemy->CurrentHealth(), nullptr, enemy->Damageable()));
+        }
+    });
+    tab->killAllEnemies->ForceClick();
+    EXPECT_TRUE(blasted);
+    EXPECT_EQ(enemies.GetAliveEnemyCount(), 0);
+    EXPECT_EQ(deaths, alive) << "each enemy dies once";
+}
+
+// The shipped factory, except that one configuration finds no piece for a combat power.
+class FactoryWithoutAFit : public IEquipmentFactory {
+public:
+    FactoryWithoutAFit(IEquipmentFactory& shipped, std::string unfit)
+        : shipped_(shipped), unfit_(std::move(unfit)) {}
+    std::optional<Equipment> CreateEquipment(const std::string& configId,
+                                             const QualityGrade& quality, int upgradeLevel,
+                                             const std::optional<std::string>& id) override {
+        return shipped_.CreateEquipment(configId, quality, upgradeLevel, id);
+    }
+    std::optional<Equipment> CreateEquipmentByTargetCP(const std::string& itemConfigId,
+                                                       int targetCP) override {
+        if (itemConfigId == unfit_) {
+            return std::nullopt;
+        }
+        auto piece = shipped_.CreateEquipmentByTargetCP(itemConfigId, targetCP);
+        made += piece.has_value() ? 1 : 0;
+        return piece;
+    }
+    int made = 0;
+
+private:
+    IEquipmentFactory& shipped_;
+    std::string unfit_;
+};
+
+// With no fit for the first weapon, the combat-power button makes every other piece, and the
+// weapon slot wears the next weapon made.
+TEST_F(DebugCombatInGame, CombatPowerWithoutAFitSkipsThatConfigurationAndWearsTheOthers) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    IConfigsService& configs = Project<IConfigsService>();
+    const EquipmentConfig* unfit = configs.Database()->FindEquipmentsOfType(ItemType::Weapon).at(0);
+    ASSERT_GE(configs.Database()->FindEquipmentsOfType(ItemType::Weapon).size(), 2U);
+    FactoryWithoutAFit factory(Project<IEquipmentFactory>(), unfit->Id);
+    Reinject(&factory);
+    tab->cleanInventoryButton->ForceClick();
+    tab->addCpButton->ForceClick();
+
+    ASSERT_GT(factory.made, 0);
+    EXPECT_EQ(static_cast<int>(Inventory().Items().size()), factory.made);
+    EXPECT_EQ(
+        std::ranges::count_if(Inventory().Items(),
+                              [&](const Equipment& held) { return held.configId == unfit->Id; }),
+        0);
+    const std::vector<Equipment*> worn = Worn();
+    ASSERT_FALSE(worn.empty());
+    bool weaponWorn = false;
+    for (const Equipment* piece : worn) {
+        const auto first = std::ranges::find_if(Inventory().Items(), [&](const Equipment& held) {
+            return held.Config()->GetType() == piece->Config()->GetType();
+        });
+        EXPECT_EQ(first->ID, piece->ID) << piece->configId.value_or("");
+        weaponWorn = weaponWorn || piece->Config()->GetType() == ItemType::Weapon;
+    }
+    EXPECT_TRUE(weaponWorn);
+    Reinject();
+}
+
+// The shipped factory, except that the drop call numbered `failAt` fails.
+class FactoryFailingADrop : public IItemsFactory {
+public:
+    FactoryFailingADrop(IItemsFactory& shipped, int failAt) : shipped_(shipped), failAt_(failAt) {}
+    engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override {
+        return shipped_.CreateResourceLootDrop(request);
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
+                                               const EquipmentConfig& equipment, std::string source,
+                                               std::optional<engine::Vector3> force) override {
+        return ++calls == failAt_ ? Failed()
+                                  : shipped_.CreateEquipmentLootDrop(position, equipment,
+                                                                     std::move(source), force);
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
+                                               const EquipmentConfig& equipment,
+                                               QualityGrade quality, std::string source,
+                                               std::optional<engine::Vector3> force) override {
+        return shipped_.CreateEquipmentLootDrop(position, equipment, quality, std::move(source),
+                                                force);
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
+                                               const ResourceBaseConfig& material,
+                                               std::string source, int count,
+                                               std::optional<engine::Vector3> force) override {
+        return ++calls == failAt_ ? Failed()
+                                  : shipped_.CreateEquipmentLootDrop(
+                                        position, material, std::move(source), count, force);
+    }
+    engine::Task<void> CreatePowerupLootDrop(engine::Vector3 position) override {
+        return shipped_.CreatePowerupLootDrop(position);
+    }
+    engine::Task<void> CreateHealthLootDrop(engine::Vector3 position) override {
+        return shipped_.CreateHealthLootDrop(position);
+    }
+    const std::vector<UniqueItemTemplate>& UniqueItemsPrefabs() override {
+        return shipped_.UniqueItemsPrefabs();
+    }
+    engine::GameObject* CreateUniqueItem(const std::string& id, engine::Vector3 at) override {
+        return shipped_.CreateUniqueItem(id, at);
+    }
+    std::shared_ptr<const ResourceBaseConfig> GetUniqueItemConfig(const std::string& id) override {
+        return shipped_.GetUniqueItemConfig(id);
+    }
+    const UniqueItemTemplate* GetUniqueItem(const std::string& resourceKey) override {
+        return shipped_.GetUniqueItem(resourceKey);
+    }
+    void Put(engine::Component& drop) override { shipped_.Put(drop); }
+
+    int calls = 0;
+
+private:
+    static engine::Task<void> Failed() {
+        throw std::runtime_error("the drop template went missing");
+        co_return;
+    }
+    IItemsFactory& shipped_;
+    int failAt_;
+};
+
+// A drop that fails ends its button's routine: the two made before it stay in the world and no
+// later one is asked for.
+TEST_F(DebugCombatInGame, AFailingDropEndsItsRoutineAndTheDropsMadeStay) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    const struct Case {
+        const char* what;
+        engine::Ref<Button> DebugTabCombat::*button;
+        const char* logged;
+    } cases[] = {
+        {"equipment", &DebugTabCombat::spawnEquipmentButton, "the equipment drops ended"},
+        {"scrap", &DebugTabCombat::spawnScrapButton, "the scrap drops ended"},
+    };
+    // Each outlives the session's routines.
+    FactoryFailingADrop factories[] = {{Project<IItemsFactory>(), 3},
+                                       {Project<IItemsFactory>(), 3}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        FactoryFailingADrop& factory = factories[i];
+        SCOPED_TRACE(c.what);
+        Reinject(nullptr, &factory);
+        const int before = ActiveEquipmentDrops();
+        (tab->*c.button)->ForceClick();
+        Frames(60);
+        EXPECT_EQ(factory.calls, 3);
+        EXPECT_EQ(ActiveEquipmentDrops(), before + 2);
+        EXPECT_EQ(log.Count(c.logged), 1);
+    }
+    Reinject();
 }
 
 // The scrap button drops twenty pieces 30 ms of game time apart. With the chance roll always
@@ -528,6 +728,150 @@ TEST_F(DebugCombatInGame, AnArtifactTheFullSlotRefusesKeepsItsColour) {
         }
     }
     EXPECT_EQ(refused, 1) << "two centre artifacts for one centre slot";
+}
+
+// Two left artifacts equipped from the list, the first taken off again: the second moves up to
+// the first slot, and the slot it left reads "Empty" and takes nothing off when clicked.
+TEST_F(DebugCombatInGame, AnEmptiedSlotClickedTakesNothingOff) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+    ASSERT_NE(artifacts, nullptr);
+    ASSERT_GE(artifacts->leftSlots.size(), 2U);
+    panel->hiddenButton->ForceClick();
+    Frames(30);
+    artifacts->ForceClick();
+    Frames(30);
+    const auto configs = Project<IConfigsService>().GetAllArtifactConfigs();
+    ASSERT_EQ(artifacts->ArtifactButtons().size(), configs.size());
+    std::vector<std::size_t> lefts;
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        if (configs[i]->SlotTypeId == ArtifactSlotTypeId::Left) {
+            lefts.push_back(i);
+        }
+    }
+    ASSERT_GE(lefts.size(), 2U);
+    IArtifactsFacade& facade = Project<IArtifactsFacade>();
+    artifacts->ArtifactButtons()[lefts[0]]->ForceClick();
+    artifacts->ArtifactButtons()[lefts[1]]->ForceClick();
+    ASSERT_EQ(artifacts->leftSlots[1]->Title(), configs[lefts[1]]->Name);
+    artifacts->ArtifactButtons()[lefts[0]]->ForceClick();
+    ASSERT_EQ(artifacts->leftSlots[0]->Title(), configs[lefts[1]]->Name);
+    ASSERT_EQ(artifacts->leftSlots[1]->Title(), DebugTabArtifacts::kEmptySlot);
+
+    artifacts->leftSlots[1]->ForceClick();
+    EXPECT_TRUE(facade.IsEquipped(DebugTabArtifacts::kPlayerOwner, configs[lefts[1]]->TypeId));
+    EXPECT_EQ(artifacts->leftSlots[0]->Title(), configs[lefts[1]]->Name);
+}
+
+// The shipped artifacts, except that the player's slots hold what a test says.
+class ArtifactsHolding : public IArtifactsFacade {
+public:
+    explicit ArtifactsHolding(IArtifactsFacade& shipped) : shipped_(shipped) {}
+    IArtifactsSaveService& SaveService() override { return shipped_.SaveService(); }
+    void GainArtifact(const std::string& owner, ArtifactTypeId type) override {
+        shipped_.GainArtifact(owner, type);
+    }
+    void LoseArtifact(const std::string& owner, ArtifactTypeId type) override {
+        shipped_.LoseArtifact(owner, type);
+    }
+    bool EquipArtifact(const std::string& owner, ArtifactTypeId type) override {
+        return shipped_.EquipArtifact(owner, type);
+    }
+    void UnequipArtifact(const std::string& owner, ArtifactTypeId type) override {
+        shipped_.UnequipArtifact(owner, type);
+    }
+    int GetSlotsAmount(ArtifactSlotTypeId slot) override { return shipped_.GetSlotsAmount(slot); }
+    bool HasEmptySlot(const std::string& owner, ArtifactSlotTypeId slot) override {
+        return shipped_.HasEmptySlot(owner, slot);
+    }
+    bool IsEquipped(const std::string& owner, ArtifactTypeId type) override {
+        return shipped_.IsEquipped(owner, type);
+    }
+    std::vector<ArtifactTypeId> GetEquippedArtifacts(const std::string&,
+                                                     ArtifactSlotTypeId slot) override {
+        return held[slot];
+    }
+
+    std::map<ArtifactSlotTypeId, std::vector<ArtifactTypeId>> held;
+
+private:
+    IArtifactsFacade& shipped_;
+};
+
+// A pool that hands out nothing: the slots under test take no widget, and the scene's own pool
+// is not the project's to give.
+class NoWidgets final : public IUiPool {
+public:
+    using Taken = engine::Task<engine::Component*>;
+    Taken TakeByAddress(std::string, const ComponentKind&, engine::CancellationToken) override {
+        return Taken::FromResult(nullptr);
+    }
+    Taken TakeByReference(AssetReference, const ComponentKind&) override {
+        return Taken::FromResult(nullptr);
+    }
+    Taken TakeWidgetByAddress(std::string, engine::Transform&, const ComponentKind&) override {
+        return Taken::FromResult(nullptr);
+    }
+    Taken TakeWidgetByReference(AssetReference, engine::Transform&, const ComponentKind&) override {
+        return Taken::FromResult(nullptr);
+    }
+    Taken TakeSkinPreviewOf(SkinTypeId, const ComponentKind&) override {
+        return Taken::FromResult(nullptr);
+    }
+    void PutComponent(engine::Component*) override {}
+};
+
+// The slots show what fits: an artifact without configuration is logged and takes no slot, and
+// those beyond the page's slot buttons are not shown.
+TEST_F(DebugCombatInGame, TheSlotsLeaveOutUnconfiguredArtifactsAndThoseBeyondTheButtons) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+    ASSERT_NE(artifacts, nullptr);
+    IConfigsService& configs = Project<IConfigsService>();
+    std::vector<ArtifactTypeId> kinds;
+    std::map<ArtifactTypeId, std::string> names;
+    for (const auto& config : configs.GetAllArtifactConfigs()) {
+        kinds.push_back(config->TypeId);
+        names[config->TypeId] = config->Name;
+    }
+    const std::size_t left = artifacts->leftSlots.size();
+    const std::size_t right = artifacts->rightSlots.size();
+    ASSERT_GE(left, 1U);
+    ASSERT_GE(right, 1U);
+    ASSERT_GE(kinds.size(), std::max(left, right) + 1);
+    ArtifactsHolding facade(Project<IArtifactsFacade>());
+    static NoWidgets pool;
+    artifacts->Construct(facade, pool, configs);
+    const auto titles = [](const std::vector<engine::Ref<TitledDescriptionDebugButton>>& slots) {
+        std::vector<std::string> shown;
+        for (const auto& slot : slots) {
+            shown.push_back(slot->Title());
+        }
+        return shown;
+    };
+    const auto namesOf = [&](std::size_t count) {
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < count; ++i) {
+            expected.push_back(names[kinds[i]]);
+        }
+        return expected;
+    };
+    // One more than the buttons, behind an unconfigured one.
+    for (const auto& [slot, count] :
+         {std::pair{ArtifactSlotTypeId::Left, left}, std::pair{ArtifactSlotTypeId::Right, right}}) {
+        facade.held[slot] = {ArtifactTypeId::Unknown};
+        facade.held[slot].insert(facade.held[slot].end(), kinds.begin(),
+                                 kinds.begin() + static_cast<long>(count) + 1);
+    }
+    facade.held[ArtifactSlotTypeId::Center] = {kinds[0], kinds[1], ArtifactTypeId::Unknown};
+
+    artifacts->RefreshEquippedArtifacts();
+    EXPECT_EQ(titles(artifacts->leftSlots), namesOf(left));
+    EXPECT_EQ(titles(artifacts->rightSlots), namesOf(right));
+    EXPECT_EQ(artifacts->centerSlotButton->Title(), names[kinds[1]]) << "the last configured one";
+    EXPECT_EQ(log.Count("DebugTabArtifacts: no configuration for the artifact Unknown"), 3);
+    // The panel stays closed: nothing reaches the pool before the scene goes.
+    artifacts->Construct(Project<IArtifactsFacade>(), pool, configs);
 }
 
 }  // namespace debug_combat_in_game
