@@ -106,6 +106,17 @@ protected:
         ASSERT_NE(player, nullptr);
     }
     void Frames(int count) { session->Loop().RunFrames(count, kStep); }
+    // The panel open on its artifacts page; none when the panel has no such page.
+    DebugTabArtifacts* OpenArtifactsPage() {
+        auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+        if (artifacts != nullptr) {
+            panel->hiddenButton->ForceClick();
+            Frames(30);
+            artifacts->ForceClick();
+            Frames(30);
+        }
+        return artifacts;
+    }
     // Walkers in a row beside the player, up and about; the count alive after.
     int SpawnWalkers(int count) {
         IEnemyFacade& enemies = Project<IEnemyFacade>();
@@ -666,12 +677,8 @@ TEST_F(DebugCombatInGame, TheFoldoutsShowTheBonusesAndTheWornItemStats) {
 // A list button equips and unequips for the player; its slot follows.
 TEST_F(DebugCombatInGame, AnArtifactClickedEquipsItAndAgainEmptiesItsSlot) {
     ASSERT_NO_FATAL_FAILURE(Boot());
-    auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+    DebugTabArtifacts* artifacts = OpenArtifactsPage();
     ASSERT_NE(artifacts, nullptr);
-    panel->hiddenButton->ForceClick();
-    Frames(30);
-    artifacts->ForceClick();
-    Frames(30);
     const auto configs = Project<IConfigsService>().GetAllArtifactConfigs();
     ASSERT_EQ(artifacts->ArtifactButtons().size(), configs.size());
     TitledDescriptionDebugButton& first = *artifacts->ArtifactButtons().front();
@@ -706,12 +713,8 @@ TEST_F(DebugCombatInGame, AnArtifactClickedEquipsItAndAgainEmptiesItsSlot) {
 // refuses keeps its colour and no slot names it.
 TEST_F(DebugCombatInGame, AnArtifactTheFullSlotRefusesKeepsItsColour) {
     ASSERT_NO_FATAL_FAILURE(Boot());
-    auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+    DebugTabArtifacts* artifacts = OpenArtifactsPage();
     ASSERT_NE(artifacts, nullptr);
-    panel->hiddenButton->ForceClick();
-    Frames(30);
-    artifacts->ForceClick();
-    Frames(30);
     const auto configs = Project<IConfigsService>().GetAllArtifactConfigs();
     ASSERT_EQ(artifacts->ArtifactButtons().size(), configs.size());
     IArtifactsFacade& facade = Project<IArtifactsFacade>();
@@ -734,13 +737,9 @@ TEST_F(DebugCombatInGame, AnArtifactTheFullSlotRefusesKeepsItsColour) {
 // the first slot, and the slot it left reads "Empty" and takes nothing off when clicked.
 TEST_F(DebugCombatInGame, AnEmptiedSlotClickedTakesNothingOff) {
     ASSERT_NO_FATAL_FAILURE(Boot());
-    auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+    DebugTabArtifacts* artifacts = OpenArtifactsPage();
     ASSERT_NE(artifacts, nullptr);
     ASSERT_GE(artifacts->leftSlots.size(), 2U);
-    panel->hiddenButton->ForceClick();
-    Frames(30);
-    artifacts->ForceClick();
-    Frames(30);
     const auto configs = Project<IConfigsService>().GetAllArtifactConfigs();
     ASSERT_EQ(artifacts->ArtifactButtons().size(), configs.size());
     std::vector<std::size_t> lefts;
