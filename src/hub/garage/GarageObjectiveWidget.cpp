@@ -26,6 +26,7 @@
 #include "hub/garage/GarageDialog.h"
 #include "hub/garage/GarageObjectiveTime.h"
 #include "persistence/records/GarageSaveData.h"
+#include "ui/controls/TimedActionProgress.h"
 #include "ui/dialogs/InformationalDialog.h"
 
 namespace game {
@@ -95,6 +96,7 @@ void GarageObjectiveWidget::Describe(engine::Schema<GarageObjectiveWidget>& s) {
     s.Field("outlineImage", &GarageObjectiveWidget::outlineImage);
     s.Field("glowImage", &GarageObjectiveWidget::glowImage);
     s.Field("upgradeTimeText", &GarageObjectiveWidget::upgradeTimeText);
+    s.Field("timedActionProgress", &GarageObjectiveWidget::timedActionProgress);
     s.Field("objectiveInfoGearsRewardText", &GarageObjectiveWidget::objectiveInfoGearsRewardText);
     s.Field("claimButtonGearsRewardText", &GarageObjectiveWidget::claimButtonGearsRewardText);
     s.Field("resourceRequirements", &GarageObjectiveWidget::resourceRequirements);
@@ -142,6 +144,10 @@ void GarageObjectiveWidget::OnEnable() {
         subscriptions_.Add(tradeButton->OnClick,
                            [this] { ShowInfo(tradeButton.Get(), GET_FROM_TRADER); });
     }
+    if (timedActionProgress) {
+        // The time is up: the card offers its claim.
+        subscriptions_.Add(timedActionProgress->OnProgressCompleted, [this] { RefreshVisuals(); });
+    }
     subscriptions_.Add(inventory_->OnAnyResourceChanged(), [this] { RefreshVisuals(); });
     subscriptions_.Add(objectives_->OnObjectiveClaimed(), [this] {
         IUIManager* ui = GetUIManager();
@@ -179,6 +185,7 @@ void GarageObjectiveWidget::Setup(int carLevelIndex, int objectiveIndex, float a
     const std::string reward = config != nullptr ? std::to_string(config->reward) : "0";
     Write(objectiveInfoGearsRewardText, reward);
     Write(claimButtonGearsRewardText, reward);
+    SetupTimer();
     if (animationComponent) {
         animationComponent->PlayOpenAnimation(appearDelay);
     }
@@ -306,11 +313,25 @@ void GarageObjectiveWidget::StartObjective() {
     }
     objectives_->StartObjective(carLevelIndex_, objectiveIndex_);
     RefreshVisuals();
+    SetupTimer();
 }
 
 void GarageObjectiveWidget::ApplyStartTime(const std::string& startTime) {
     objectives_->SetStartTime(startTime, carLevelIndex_, objectiveIndex_);
     RefreshVisuals();
+    SetupTimer();
+}
+
+void GarageObjectiveWidget::SetupTimer() {
+    if (!timedActionProgress ||
+        !objectives_->IsObjectiveInProgress(carLevelIndex_, objectiveIndex_)) {
+        return;
+    }
+    const CarLevelObjectiveData& entry =
+        objectives_->GetLevelObjectiveData(carLevelIndex_, objectiveIndex_);
+    timedActionProgress->Setup(
+        Helper::Time().GetParsedDateTime(entry.startTime.value_or(std::string())),
+        entry.durationInSeconds);
 }
 
 void GarageObjectiveWidget::Skip() {

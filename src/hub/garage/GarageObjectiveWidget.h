@@ -29,6 +29,7 @@ class IPremiumFacade;
 class ISpriteFlight;
 class IZonesFacade;
 struct ResourcePack;
+class TimedActionProgress;
 
 // One garage objective as a card of the garage dialog: its price and reward, the start, the
 // running timer with its skip, the ways to a missing resource, and the claim. It keeps no
@@ -61,6 +62,8 @@ public:
     engine::Ref<engine::Image> outlineImage;
     engine::Ref<engine::Image> glowImage;
     engine::Ref<engine::Text> upgradeTimeText;
+    // The running objective's bar and time left.
+    engine::Ref<TimedActionProgress> timedActionProgress;
     engine::Ref<engine::Text> objectiveInfoGearsRewardText;
     engine::Ref<engine::Text> claimButtonGearsRewardText;
     // One per required pack, in order; packs beyond the list are not shown.
@@ -108,6 +111,7 @@ private:
     void RefreshContent();
     bool ExpeditionWithItemIsAvailable(const ResourcePack* missing);
     void ApplyStartTime(const std::string& startTime);
+    void SetupTimer();
     void ShowInfo(const Button* at, const std::string& key);
 
     IGarageObjectivesService* objectives_ = nullptr;

@@ -36,6 +36,7 @@ const std::string kNoGuid;
 }  // namespace
 
 void CaptiveNpcEncounter::Describe(engine::Schema<CaptiveNpcEncounter>& s) {
+    s.Base<NpcEncounter>();
     s.Field("proximityTrigger", &CaptiveNpcEncounter::proximityTrigger);
     s.Field("spawnOffset", &CaptiveNpcEncounter::spawnOffset);
     s.Field("outlineObject", &CaptiveNpcEncounter::outlineObject);

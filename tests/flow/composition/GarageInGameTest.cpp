@@ -31,6 +31,7 @@
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "ui/controls/TimedActionProgress.h"
 #include "ui/world/WorldSpaceDialog.h"
 
 namespace game {
@@ -198,6 +199,38 @@ TEST_F(GarageInGame, ObjectivesArePaidTimedAndClaimedAndTheTruckRisesAndChangesI
     EXPECT_EQ(Project<IGarageObjectivesService>().GetCollectedGears(0), 3);
     EXPECT_EQ(Held("Wood"), 0);
     EXPECT_EQ(Held("Metal"), 0);
+}
+
+// A started card shows its running timer, filling as the time passes; when the time is up the
+// card offers its claim by itself, without being set up again.
+TEST_F(GarageInGame, AStartedCardsTimerRunsDownAndThenOffersTheClaim) {
+    BootWithStock();
+    RunToHub();
+    GarageDialog& garage = OpenGarage();
+    ASSERT_TRUE(Step([&] { return garage.ObjectiveWidgets().size() == 2U; }));
+    GarageObjectiveWidget* wood = CardOf(garage, 0);
+    ASSERT_NE(wood, nullptr);
+    ASSERT_TRUE(wood->timedActionProgress);
+    const TimedActionProgress& timer = *wood->timedActionProgress;
+    ASSERT_TRUE(timer.progressBar);
+    ASSERT_TRUE(timer.timeLeftText);
+
+    wood->upgradeButton->OnClick.Raise();
+    EXPECT_TRUE(timer.gameObject()->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(timer.progressBar->Value(), 0.0F);
+    EXPECT_EQ(timer.timeLeftText->GetText(), "1m");
+    EXPECT_FALSE(wood->claimButton->gameObject()->ActiveSelf());
+
+    Later(30);
+    ASSERT_TRUE(Step([&] { return timer.timeLeftText->GetText() == "30s"; }))
+        << timer.timeLeftText->GetText();
+    EXPECT_NEAR(timer.progressBar->Value(), 0.5F, 0.02F);
+    EXPECT_FALSE(wood->claimButton->gameObject()->ActiveSelf());
+
+    Later(30);
+    ASSERT_TRUE(Step([&] { return wood->claimButton->gameObject()->ActiveSelf(); }));
+    EXPECT_TRUE(timer.IsCompleted());
+    EXPECT_FALSE(wood->skipPopupButton->gameObject()->ActiveSelf());
 }
 
 // The camp's mechanic carries his widget on the world-space layer: it opens as the player

@@ -140,6 +140,16 @@ constexpr std::string_view kActivatorObjectives =
 constexpr std::string_view kStagedFlights =
     "a staged burst of flying icons offered to widgets, and no shipped widget asks for one (the "
     "HUD's flights are its currency and sprite flights)";
+constexpr std::string_view kPoolMarker =
+    "a run-time marker: the keyed pools add it to each copy they make by address, and a copy "
+    "placed by a scene file belongs to no pool";
+constexpr std::string_view kHubAnimationKinds =
+    "the hub NPCs' walk to their working place: the camp's one working NPC, the mechanic, carries "
+    "its kind with the wrench";
+constexpr std::string_view kClipEventEffects =
+    "effects started by a clip's \"PlayCustomEvent\" event, and no shipped clip sends one: the "
+    "shipped clips' events go to their own receivers (footsteps, hits, sounds, objectives, the "
+    "dialogs' named events)";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
@@ -307,11 +317,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NestableScrollRect", kBattlepassList},
     {"NpcAreaTrigger", kRescuedNpcs},
     {"NpcCourierSequenceElement", kNpcSequences},
-    {"NpcEncounterResource", kNotYet},
     {"NpcEnhancerSequenceElement", kNpcSequences},
     {"NpcGuardsSequenceElement", kNpcSequences},
     {"NpcHermitSequenceElement", kNpcSequences},
-    {"NpcHubAnimations", kNotYet},
+    {"NpcHubAnimations", kHubAnimationKinds},
     {"NpcPilotSequenceElement", kNpcSequences},
     {"NpcRescueEncounter", kHubRescue},
     {"NpcRescueHubInit", kHubRescue},
@@ -327,7 +336,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"OpenGasOffer", kOfferButtons},
     {"OpenMutagenBoosterOffers", kOfferButtons},
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
-    {"ParticlesAnimationEvent", kNotYet},
+    {"ParticlesAnimationEvent", kClipEventEffects},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
     {"PilotMapHandler", kNpcSequences},
@@ -338,7 +347,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
     {"PlumbingDoorAnimation", kPlumbingRoom},
-    {"Poolable", kNotYet},
+    {"Poolable", kPoolMarker},
     {"PoorCpuMaterialSwaper", kNotYet},
     {"Produce", kProducers},
     {"ProduceUiTrigger", kProducers},
@@ -397,7 +406,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
     {"TeleportTrigger", kNotYet},
-    {"TimedActionProgress", kNotYet},
     {"TitleAndImageModularPopup", kInformingPopups},
     {"TitleDescriptionImageModularPopup", kInformingPopups},
     {"ToggleSlider", kNotYet},

@@ -26,6 +26,7 @@
 #include "expeditions/scene/SpawnPointMarkers.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/combat/DamageArgs.h"
+#include "foundation/contracts/hub/NpcEncounter.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/world/IMap.h"
 #include "foundation/scenes/ISceneService.h"
@@ -37,6 +38,7 @@
 #include "tests/expeditions/generation/GridRows.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/input/IInputService.h"
+#include "world/destructibles/NpcEncounterResource.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
 namespace game {
@@ -71,13 +73,28 @@ struct SceneServices {
 // is built as the expedition build state does it.
 class ExpeditionScene : private CleanInput, public session_test::Session {
 protected:
-    void EnterExpedition(ExpeditionZoneName zone, int level) {
+    void EnterExpedition(ExpeditionZoneName zone, int level,
+                         const std::vector<std::string>& savedNpcs = {}) {
         StoreHubPlayer();
+        if (!savedNpcs.empty()) {
+            StoreSavedNpcs(savedNpcs);
+        }
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         Project<IZonesFacade>().SetCurrentZoneAndLevel(zone, level, ExpeditionType::Expedition);
         LoadAndWait("Expedition");
         scene = Project<InstantiatorProvider>().Instantiator().Instantiate<SceneServices>();
+    }
+    void StoreSavedNpcs(const std::vector<std::string>& savedNpcs) {
+        engine::IStoredSettings& settings = session->Host().Settings();
+        GameSaveDataV2 record;
+        ASSERT_TRUE(GameSaveDataV2::Type()
+                        .Read(settings.GetString(GameSaveDataV2::Type().Key()), record)
+                        .Ok());
+        record.savedNpcs = savedNpcs;
+        engine::WriteBatch batch;
+        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
+        ASSERT_TRUE(settings.Apply(batch).Ok());
     }
     void LoadAndWait(const std::string& name) {
         Project<ISceneService>().LoadScene(name);
@@ -192,6 +209,52 @@ TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlaye
     ASSERT_NE(combat, nullptr);
     EXPECT_FALSE(combat->CombatEnabled());
     EXPECT_TRUE(Within(120, [&] { return combat->CombatEnabled(); }));
+}
+
+// The scavengers' stash in the first zone's level 2 belongs to the scavenger's rescue: it takes
+// no damage while he waits for it, and can be broken in a run that finds him saved before.
+class ScavengerStash : public ExpeditionScene {
+protected:
+    static constexpr const char* kScavenger = "1f86031c-5285-4dfc-ac81-a9425960a057";
+
+    // The level's one encounter resource, built with these NPCs saved before.
+    NpcEncounterResource* EnterLevelTwo(const std::vector<std::string>& savedNpcs) {
+        EnterExpedition(ExpeditionZoneName::VacationDistrict, 2, savedNpcs);
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        Build(0);
+        if (!Within(120, [&] { return built.IsDone(); }) || !built.IsCompleted()) {
+            ADD_FAILURE() << Failure(built);
+            return nullptr;
+        }
+        Frames(5);
+        const auto guards = session->World().FindObjectsOfType<NpcEncounterResource>(true);
+        EXPECT_EQ(guards.size(), 1u) << Errors();
+        if (guards.size() != 1u) {
+            return nullptr;
+        }
+        EXPECT_EQ(guards[0]->gameObject()->Name(), "ScavengerStash");
+        EXPECT_TRUE(guards[0]->npcEncounter &&
+                    guards[0]->npcEncounter->gameObject()->Name() == "ScavengerEncounter");
+        EXPECT_NE(guards[0]->GetComponent<ResourceBehaviour>(), nullptr);
+        EXPECT_EQ(Errors().find("NpcEncounterResource"), std::string::npos) << Errors();
+        return guards[0];
+    }
+};
+
+TEST_F(ScavengerStash, TakesNoDamageWhileTheScavengerWaits) {
+    NpcEncounterResource* guard = EnterLevelTwo({});
+    ASSERT_NE(guard, nullptr);
+    EXPECT_TRUE(guard->HoldsDamage());
+    EXPECT_FALSE(guard->GetComponent<ResourceBehaviour>()->CanBeDamaged());
+}
+
+TEST_F(ScavengerStash, CanBeBrokenOnceTheScavengerWasSaved) {
+    NpcEncounterResource* guard = EnterLevelTwo({kScavenger});
+    ASSERT_NE(guard, nullptr);
+    EXPECT_FALSE(guard->HoldsDamage());
+    EXPECT_TRUE(guard->GetComponent<ResourceBehaviour>()->CanBeDamaged());
 }
 
 // With at most 4 kills still needed every living enemy hunts the player.

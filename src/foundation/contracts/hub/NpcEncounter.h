@@ -4,6 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/schema/Schema.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ public:
     // With the saved NPC's GUID.
     engine::Event<const std::string&>& OnSave() { return onSave_; }
     engine::Event<>& OnForceComplete() { return onForceComplete_; }
+
+    // No fields of its own; described so scene files can name an encounter by this base.
+    static void Describe(engine::Schema<NpcEncounter>&) {}
 
 protected:
     void RaiseSave(const std::string& npcGuid) { onSave_.Raise(npcGuid); }
