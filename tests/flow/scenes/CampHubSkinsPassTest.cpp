@@ -7,13 +7,17 @@
 
 #include "config/IConfigsService.h"
 #include "config/records/SkinConfig.h"
+#include "economy/ui/RewardPackTooltip.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -30,8 +34,11 @@
 #include "persistence/records/Resource.h"
 #include "player/skins/SkinPreview.h"
 #include "player/skins/SkinsOfferWidget.h"
+#include "shop/offers/dialogs/skinspass/SkinsBattlepassOfferDialog.h"
 #include "shop/offers/dialogs/skinspass/SkinsBattlepassPreviewDialogs.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "ui/dialogs/InformationalDialog.h"
+#include "ui/widgets/TooltipWidget.h"
 
 namespace game {
 namespace {
@@ -99,7 +106,74 @@ protected:
             std::abs(rect.AnchoredPosition().y + rect.Size().y * (1.0F - rect.Pivot().y));
         return top + rect.Size().y * share - line.content->AnchoredPosition().y;
     }
+    // A touch pressed and released on the middle of a UI element, as a finger does it.
+    void TapOn(const engine::Component& part) {
+        const auto* rect = part.GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const engine::Canvas* canvas = engine::Canvas::NearestCanvas(*rect);
+        const auto corners = rect->GetWorldCorners();
+        const engine::Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(
+            canvas != nullptr ? canvas->EventCamera() : nullptr, (corners[0] + corners[2]) * 0.5F);
+        engine::Input::BeginTouch(0, point);
+        Frames(2);
+        engine::Input::EndTouch(0);
+        Frames(20);
+    }
+    TooltipWidget& CampTooltip() {
+        auto* informational = Ui().GetDialog<InformationalDialog>();
+        if (informational == nullptr || informational->tooltip.Get() == nullptr) {
+            throw std::logic_error("the camp has no tooltip panel");
+        }
+        return *informational->tooltip;
+    }
 };
+
+// A tap on a level reward the player is still gathering mutagen for explains the reward in the
+// camp's tooltip; a claimable one is claimed instead, and a premium one without its outfit
+// opens the pass's offer, neither with a tooltip.
+TEST_F(CampHubSkinsPass, ATapOnALockedLevelRewardExplainsItInTheTooltip) {
+    struct Case {
+        const char* name;
+        int mutagen;
+        bool premium;
+        bool explained;
+        int stateAfter;
+        bool offer;
+    };
+    for (const Case& each : {Case{"free, short of mutagen", 0, false, true, 0, false},
+                             Case{"premium, no outfit", 60, true, false, 0, true},
+                             Case{"free, claimable", 60, false, false, 2, false}}) {
+        SCOPED_TRACE(each.name);
+        Held("Mutagen").SetCount(each.mutagen);
+        OpenPass();
+        SkinsBattlepassLevelWidget* first = CellOf(0);
+        ASSERT_NE(first, nullptr);
+        SkinsBattlepassRewardButton& reward =
+            each.premium ? *first->premiumRewardButton : *first->freeRewardButton;
+        ASSERT_NE(reward.tooltip.Get(), nullptr) << "placed beside the reward";
+        ASSERT_EQ(reward.ShownState(), each.mutagen >= 50 && !each.premium ? 1 : 0);
+        TooltipWidget& panel = CampTooltip();
+        panel.tooltipLabelText->SetText("");
+        panel.tooltipText->SetText("");
+        TapOn(reward);
+        // The tap reached the tooltip exactly when it explains: it wrote the reward's name.
+        if (each.explained) {
+            EXPECT_FALSE(reward.tooltip->GetLabelString().empty());
+            EXPECT_EQ(panel.tooltipLabelText->GetText(), reward.tooltip->GetLabelString());
+            EXPECT_FALSE(panel.tooltipText->GetText().empty());
+        } else {
+            EXPECT_EQ(panel.tooltipLabelText->GetText(), "");
+        }
+        EXPECT_EQ(reward.ShownState(), each.stateAfter);
+        auto* offer = Ui().GetDialog<SkinsBattlepassOfferDialog>();
+        EXPECT_EQ(offer != nullptr && offer->IsActive(), each.offer);
+        if (offer != nullptr && offer->IsActive()) {
+            offer->Close();
+        }
+        panel.Hide();
+        ClosePass();
+    }
+}
 
 // Level 2 needs 70 mutagen of its own after the 110 of levels 0 and 1: the line ends in level
 // 2's cell as far down as its share is gathered, reaching further as the mutagen grows, and it
