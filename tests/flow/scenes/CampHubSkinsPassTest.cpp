@@ -128,6 +128,20 @@ protected:
     }
 };
 
+// The pass's skin buttons get both preview dialogs made as the pass first shows, none opened,
+// so a first preview does not wait for its dialog to load.
+TEST_F(CampHubSkinsPass, ThePassGetsBothPreviewDialogsReadyWithoutOpeningThem) {
+    EXPECT_EQ(Ui().FindDialog(typeid(SkinsBattlepassFreePreviewDialog)), nullptr);
+    EXPECT_EQ(Ui().FindDialog(typeid(SkinsBattlepassPremiumPreviewDialog)), nullptr);
+    OpenPass();
+    for (Dialog* preview : {Ui().FindDialog(typeid(SkinsBattlepassFreePreviewDialog)),
+                            Ui().FindDialog(typeid(SkinsBattlepassPremiumPreviewDialog))}) {
+        ASSERT_NE(preview, nullptr);
+        EXPECT_FALSE(preview->IsActive());
+    }
+    EXPECT_FALSE(Project<ITimeService>().GameIsPaused()) << "no offer was opened";
+}
+
 // A tap on a level reward the player is still gathering mutagen for explains the reward in the
 // camp's tooltip; a claimable one is claimed instead, and a premium one without its outfit
 // opens the pass's offer, neither with a tooltip.
