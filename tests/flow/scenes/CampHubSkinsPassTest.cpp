@@ -10,6 +10,8 @@
 #include "economy/ui/RewardPackTooltip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/input/Input.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -23,6 +25,9 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/ISceneService.h"
+#include "foundation/scenes/Scene.h"
+#include "foundation/utils/Constants.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassCurtainWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
@@ -140,6 +145,24 @@ TEST_F(CampHubSkinsPass, ThePassGetsBothPreviewDialogsReadyWithoutOpeningThem) {
         EXPECT_FALSE(preview->IsActive());
     }
     EXPECT_FALSE(Project<ITimeService>().GameIsPaused()) << "no offer was opened";
+}
+
+// The open pass turns the camp's sun to light the skins from the front; closed, the sun is
+// back at its usual angle.
+TEST_F(CampHubSkinsPass, ThePassTurnsTheCampsSunWhileItShows) {
+    Scene* camp = Project<ISceneService>().CurrentScene();
+    ASSERT_NE(camp, nullptr);
+    engine::Light* sun = camp->DirectionalLight();
+    ASSERT_NE(sun, nullptr);
+    const auto expectAngles = [&](const engine::Vector3& expected) {
+        const engine::Quaternion turned = sun->transform()->LocalRotation();
+        const engine::Quaternion wanted = engine::Quaternion::Euler(expected);
+        EXPECT_NEAR(std::abs(engine::Quaternion::Dot(turned, wanted)), 1.0F, 1e-4F);
+    };
+    OpenPass();
+    expectAngles(Constants::Lighting::SkinsBattlepassLightingRotation);
+    ClosePass();
+    expectAngles(Constants::Lighting::DefaultLightingRotation);
 }
 
 // A tap on a level reward the player is still gathering mutagen for explains the reward in the
