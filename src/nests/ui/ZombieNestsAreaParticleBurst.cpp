@@ -5,17 +5,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "foundation/contracts/audiofx/IParticleBurstRequests.h"
+#include "foundation/contracts/nests/IMutagenBurstTarget.h"
 
 namespace game {
-namespace {
-
-constexpr float kPunch = 0.1F;
-constexpr float kPunchSeconds = 0.2F;
-
-}  // namespace
 
 void ZombieNestsAreaParticleBurst::Describe(engine::Schema<ZombieNestsAreaParticleBurst>& s) {
     using B = ZombieNestsAreaParticleBurst;
@@ -77,11 +70,10 @@ void ZombieNestsAreaParticleBurst::FlyTo(engine::Transform* target, int amount,
         if (watch.Expired()) {
             return;
         }
-        // An earlier punch ends first, so punches never add up.
-        engine::TweenManager::Current().CompleteTarget(target);
-        engine::DoPunchScale(*target, engine::Vector3::one * kPunch, kPunchSeconds)
-            .SetUpdate(true)
-            .SetLink(target->Watch());
+        // The button owns how it reacts to a landing icon.
+        if (auto* button = target->gameObject()->GetComponent<IMutagenBurstTarget>()) {
+            button->OnCollectedMutagen();
+        }
     };
     particleBurst_->Request(std::move(request));
 }

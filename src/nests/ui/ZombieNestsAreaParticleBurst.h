@@ -49,7 +49,7 @@ public:
 
 private:
     void PlayAll(const engine::Vector3& from);
-    // A short scale punch of the target on each arriving icon.
+    // Each arriving icon tells the target's button (IMutagenBurstTarget).
     void FlyTo(engine::Transform* target, int amount, const engine::Vector3& from);
 
     IParticleBurstRequests* particleBurst_ = nullptr;

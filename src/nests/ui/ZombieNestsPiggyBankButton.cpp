@@ -10,6 +10,7 @@
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
+#include "ui/core/ArrivalPunch.h"
 #include "ui/hud/ResourceInfoWidget.h"
 
 namespace game {
@@ -96,6 +97,10 @@ void ZombieNestsPiggyBankButton::ClickPerformed() {
     if (engine::GameObject* dot = notification.Get()) {
         dot->SetActive(false);
     }
+}
+
+void ZombieNestsPiggyBankButton::OnCollectedMutagen() {
+    PunchOnArrival(*transform());
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/nests/IMutagenBurstTarget.h"
 #include "ui/core/Button.h"
 
 namespace engine {
@@ -22,8 +23,8 @@ class IZombieNestsCoreFacade;
 enum class StoreProductTypeId;
 
 // The nests map's piggy-bank button: a dot for unseen progress, a shining full piggy while a
-// bank is full, and a press that shows the piggy-bank offer.
-class ZombieNestsPiggyBankButton final : public Button {
+// bank is full, a press that shows the piggy-bank offer, and a pop for the mutagen landing on it.
+class ZombieNestsPiggyBankButton final : public Button, public IMutagenBurstTarget {
 public:
     static constexpr OfferTypeId kPiggyBankOffer{43};
 
@@ -43,6 +44,8 @@ public:
     void CheckForNotification();
     // Shows the offer and hides the dot; the click event is not raised.
     void ClickPerformed() override;
+    // A pop for each landing mutagen icon.
+    void OnCollectedMutagen() override;
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -10,17 +11,21 @@
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/nests/IMutagenBurstTarget.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "liveops/skinspass/ui/SkinsBattlepassOpenButtons.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
 #include "nests/gameplay/ZombieNestCompletableHandler.h"
 #include "nests/ui/ExpandableZombieNestsButton.h"
 #include "nests/ui/MutagenBoosterWidget.h"
+#include "nests/ui/ZombieNestsAreaParticleBurst.h"
 #include "nests/ui/ZombieNestsEnterLevelWidget.h"
 #include "nests/ui/ZombieNestsGasMasksWidget.h"
 #include "nests/ui/ZombieNestsMapDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
+#include "nests/ui/ZombieNestsPiggyBankButton.h"
 #include "nests/ui/ZombieNestsResultDialog.h"
 #include "nests/ui/ZombieNestsResultMutagenWidget.h"
 #include "nests/ui/ZombieNestsTutorialDialog.h"
@@ -113,6 +118,33 @@ TEST_F(ZombieNestsInGame, ANestWonFromTheCampIsPaidAndKeptAcrossAReboot) {
     EXPECT_EQ(session->ActiveSceneName(), "CampHub");
     EXPECT_TRUE(session->RunUntil([&] { return MapDialogOpen(); }, 60, 1.0F / 60.0F));
     session->Project()->Resolve<ISaveDataService>().SaveLocalProgress(true);
+    // The map's burst lands its mutagen on the map's two buttons, each popping by at most 8 %.
+    auto* map = FindDialog<ZombieNestsMapDialog>();
+    ASSERT_NE(map, nullptr);
+    auto* burst = map->gameObject()->GetComponentInChildren<ZombieNestsAreaParticleBurst>(true);
+    auto* pass = map->gameObject()->GetComponentInChildren<SkinsBattlepassOpenButton>(true);
+    auto* bank = map->gameObject()->GetComponentInChildren<ZombieNestsPiggyBankButton>(true);
+    ASSERT_NE(burst, nullptr);
+    ASSERT_NE(pass, nullptr);
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(burst->skinsBattlepassOpenButton->gameObject()->GetComponent<IMutagenBurstTarget>(),
+              pass);
+    EXPECT_EQ(burst->piggyBankButton->gameObject()->GetComponent<IMutagenBurstTarget>(), bank);
+    for (IMutagenBurstTarget* target :
+         {static_cast<IMutagenBurstTarget*>(pass), static_cast<IMutagenBurstTarget*>(bank)}) {
+        engine::Transform& button = *dynamic_cast<engine::Component*>(target)->transform();
+        float largest = 0.0F;
+        target->OnCollectedMutagen();
+        session->RunUntil(
+            [&] {
+                largest = std::max(largest, button.LocalScale().x);
+                return false;
+            },
+            40, 1.0F / 60.0F);
+        EXPECT_GT(largest, 1.02F) << button.gameObject()->Name() << " popped";
+        EXPECT_LE(largest, 1.08F + 1e-4F);
+        EXPECT_NEAR(button.LocalScale().x, 1.0F, 1e-4F);
+    }
     session->RunUntil([] { return false; }, 600, 1.0F / 60.0F);
     Stop();
 

@@ -7,18 +7,27 @@
 
 #include "config/IConfigsService.h"
 #include "config/records/SkinConfig.h"
+#include "economy/ui/RewardPackTooltip.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/input/Input.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/ISceneService.h"
+#include "foundation/scenes/Scene.h"
+#include "foundation/utils/Constants.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassCurtainWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
@@ -30,8 +39,11 @@
 #include "persistence/records/Resource.h"
 #include "player/skins/SkinPreview.h"
 #include "player/skins/SkinsOfferWidget.h"
+#include "shop/offers/dialogs/skinspass/SkinsBattlepassOfferDialog.h"
 #include "shop/offers/dialogs/skinspass/SkinsBattlepassPreviewDialogs.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "ui/dialogs/InformationalDialog.h"
+#include "ui/widgets/TooltipWidget.h"
 
 namespace game {
 namespace {
@@ -99,7 +111,106 @@ protected:
             std::abs(rect.AnchoredPosition().y + rect.Size().y * (1.0F - rect.Pivot().y));
         return top + rect.Size().y * share - line.content->AnchoredPosition().y;
     }
+    // A touch pressed and released on the middle of a UI element, as a finger does it.
+    void TapOn(const engine::Component& part) {
+        const auto* rect = part.GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const engine::Canvas* canvas = engine::Canvas::NearestCanvas(*rect);
+        const auto corners = rect->GetWorldCorners();
+        const engine::Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(
+            canvas != nullptr ? canvas->EventCamera() : nullptr, (corners[0] + corners[2]) * 0.5F);
+        engine::Input::BeginTouch(0, point);
+        Frames(2);
+        engine::Input::EndTouch(0);
+        Frames(20);
+    }
+    TooltipWidget& CampTooltip() {
+        auto* informational = Ui().GetDialog<InformationalDialog>();
+        if (informational == nullptr || informational->tooltip.Get() == nullptr) {
+            throw std::logic_error("the camp has no tooltip panel");
+        }
+        return *informational->tooltip;
+    }
 };
+
+// The pass's skin buttons get both preview dialogs made as the pass first shows, none opened,
+// so a first preview does not wait for its dialog to load.
+TEST_F(CampHubSkinsPass, ThePassGetsBothPreviewDialogsReadyWithoutOpeningThem) {
+    EXPECT_EQ(Ui().FindDialog(typeid(SkinsBattlepassFreePreviewDialog)), nullptr);
+    EXPECT_EQ(Ui().FindDialog(typeid(SkinsBattlepassPremiumPreviewDialog)), nullptr);
+    OpenPass();
+    for (Dialog* preview : {Ui().FindDialog(typeid(SkinsBattlepassFreePreviewDialog)),
+                            Ui().FindDialog(typeid(SkinsBattlepassPremiumPreviewDialog))}) {
+        ASSERT_NE(preview, nullptr);
+        EXPECT_FALSE(preview->IsActive());
+    }
+    EXPECT_FALSE(Project<ITimeService>().GameIsPaused()) << "no offer was opened";
+}
+
+// The open pass turns the camp's sun to light the skins from the front; closed, the sun is
+// back at its usual angle.
+TEST_F(CampHubSkinsPass, ThePassTurnsTheCampsSunWhileItShows) {
+    Scene* camp = Project<ISceneService>().CurrentScene();
+    ASSERT_NE(camp, nullptr);
+    engine::Light* sun = camp->DirectionalLight();
+    ASSERT_NE(sun, nullptr);
+    const auto expectAngles = [&](const engine::Vector3& expected) {
+        const engine::Quaternion turned = sun->transform()->LocalRotation();
+        const engine::Quaternion wanted = engine::Quaternion::Euler(expected);
+        EXPECT_NEAR(std::abs(engine::Quaternion::Dot(turned, wanted)), 1.0F, 1e-4F);
+    };
+    OpenPass();
+    expectAngles(Constants::Lighting::SkinsBattlepassLightingRotation);
+    ClosePass();
+    expectAngles(Constants::Lighting::DefaultLightingRotation);
+}
+
+// A tap on a level reward the player is still gathering mutagen for explains the reward in the
+// camp's tooltip; a claimable one is claimed instead, and a premium one without its outfit
+// opens the pass's offer, neither with a tooltip.
+TEST_F(CampHubSkinsPass, ATapOnALockedLevelRewardExplainsItInTheTooltip) {
+    struct Case {
+        const char* name;
+        int mutagen;
+        bool premium;
+        bool explained;
+        int stateAfter;
+        bool offer;
+    };
+    for (const Case& each : {Case{"free, short of mutagen", 0, false, true, 0, false},
+                             Case{"premium, no outfit", 60, true, false, 0, true},
+                             Case{"free, claimable", 60, false, false, 2, false}}) {
+        SCOPED_TRACE(each.name);
+        Held("Mutagen").SetCount(each.mutagen);
+        OpenPass();
+        SkinsBattlepassLevelWidget* first = CellOf(0);
+        ASSERT_NE(first, nullptr);
+        SkinsBattlepassRewardButton& reward =
+            each.premium ? *first->premiumRewardButton : *first->freeRewardButton;
+        ASSERT_NE(reward.tooltip.Get(), nullptr) << "placed beside the reward";
+        ASSERT_EQ(reward.ShownState(), each.mutagen >= 50 && !each.premium ? 1 : 0);
+        TooltipWidget& panel = CampTooltip();
+        panel.tooltipLabelText->SetText("");
+        panel.tooltipText->SetText("");
+        TapOn(reward);
+        // The tap reached the tooltip exactly when it explains: it wrote the reward's name.
+        if (each.explained) {
+            EXPECT_FALSE(reward.tooltip->GetLabelString().empty());
+            EXPECT_EQ(panel.tooltipLabelText->GetText(), reward.tooltip->GetLabelString());
+            EXPECT_FALSE(panel.tooltipText->GetText().empty());
+        } else {
+            EXPECT_EQ(panel.tooltipLabelText->GetText(), "");
+        }
+        EXPECT_EQ(reward.ShownState(), each.stateAfter);
+        auto* offer = Ui().GetDialog<SkinsBattlepassOfferDialog>();
+        EXPECT_EQ(offer != nullptr && offer->IsActive(), each.offer);
+        if (offer != nullptr && offer->IsActive()) {
+            offer->Close();
+        }
+        panel.Hide();
+        ClosePass();
+    }
+}
 
 // Level 2 needs 70 mutagen of its own after the 110 of levels 0 and 1: the line ends in level
 // 2's cell as far down as its share is gathered, reaching further as the mutagen grows, and it

@@ -42,7 +42,12 @@ public:
         opened.emplace_back(kind, skin);
         co_return true;
     }
+    engine::Task<void> GetDialogsReady() override {
+        ++readied;
+        co_return;
+    }
     std::vector<std::pair<SkinPreviewKind, SkinTypeId>> opened;
+    int readied = 0;
 };
 
 class ClaimedSkins final : public test_support::QuietAnalytics {

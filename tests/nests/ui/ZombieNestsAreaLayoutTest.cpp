@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/audiofx/IParticleBurstRequests.h"
+#include "foundation/contracts/nests/IMutagenBurstTarget.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "nests/ui/ZombieNestsAreaLayoutWidget.h"
 #include "nests/ui/ZombieNestsAreaParticleBurst.h"
@@ -156,6 +157,13 @@ public:
     std::vector<ParticleBurstRequest> requests;
 };
 
+// A flight target's button, counting the icons that land on it.
+class LandingCounter final : public engine::Component, public IMutagenBurstTarget {
+public:
+    void OnCollectedMutagen() override { ++landings; }
+    int landings = 0;
+};
+
 // The map dialog over the real nests core with its layout, burst, enter panel, buttons and
 // title, the cards from the pool above.
 struct LayoutRig : NestsCoreRig {
@@ -194,6 +202,8 @@ struct LayoutRig : NestsCoreRig {
         battlepassTarget->SetAnchoredPosition({-300.0F, 400.0F});
         bankTarget = &scene.AddRect("BankButton");
         bankTarget->SetAnchoredPosition({300.0F, 400.0F});
+        battlepassLandings = battlepassTarget->gameObject()->AddComponent<LandingCounter>();
+        bankLandings = bankTarget->gameObject()->AddComponent<LandingCounter>();
         burst->skinsBattlepassOpenButton = battlepassTarget;
         burst->piggyBankButton = bankTarget;
         layout->particleBurst = burst;
@@ -256,6 +266,8 @@ struct LayoutRig : NestsCoreRig {
     ZombieNestsCpBalanceRewardDialog* reward = nullptr;
     engine::RectTransform* battlepassTarget = nullptr;
     engine::RectTransform* bankTarget = nullptr;
+    LandingCounter* battlepassLandings = nullptr;
+    LandingCounter* bankLandings = nullptr;
 };
 
 // Each opening lays out the previous, current and next areas' cards side by side, area a on
@@ -391,9 +403,11 @@ TEST(ZombieNestsAreaLayout, AfterTheCurtainTheCompletedLevelBurstsAndItsGooAlone
         EXPECT_NEAR(request->from.y, rig.Slot(current, 3)->transform()->Position().y, 0.01F);
     }
     EXPECT_TRUE(rig.Nests().LastLevelCompletionProcessed);
-    toBank.onImpact();  // an icon lands: the bank button punches its scale
-    rig.scene.Step(kFrame);
-    EXPECT_NE(rig.bankTarget->LocalScale(), engine::Vector3::one);
+    toBank.onImpact();  // an icon lands: the bank's button is told, the other is not
+    toBank.onImpact();
+    toBattlepass.onImpact();
+    EXPECT_EQ(rig.bankLandings->landings, 2);
+    EXPECT_EQ(rig.battlepassLandings->landings, 1);
     rig.Seconds(0.5F);
     EXPECT_TRUE(rig.enter->gameObject()->ActiveSelf()) << "shown half-way through the dissolve";
     EXPECT_FALSE(rig.LockShown(rig.Slot(current, 4)));

@@ -15,6 +15,9 @@ public:
     virtual ~ISkinsBattlepassPreviews() = default;
     // Opens the preview of the skin on the current scene's UI; false (logged) when it cannot.
     virtual engine::Task<bool> OpenPreview(SkinPreviewKind kind, SkinTypeId skin) = 0;
+    // Makes both dialogs without opening them, so a first preview opens without a pause;
+    // a failure is logged.
+    virtual engine::Task<void> GetDialogsReady() = 0;
 };
 
 }  // namespace game

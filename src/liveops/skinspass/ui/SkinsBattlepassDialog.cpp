@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/contracts/config/StoreProductTypeNames.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/shop/IStorePurchaseService.h"
 #include "foundation/contracts/ui/IUIManager.h"
+#include "foundation/scenes/Scene.h"
+#include "foundation/utils/Constants.h"
 #include "liveops/skinspass/ISkinsBattlepassServices.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassPageRewardButton.h"
@@ -36,10 +40,11 @@ void SkinsBattlepassDialog::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &SkinsBattlepassDialog::Construct);
 }
 
-void SkinsBattlepassDialog::Construct(ISkinsBattlepass& skinsBattlepass,
-                                      IStoreFacade& storeFacade) {
+void SkinsBattlepassDialog::Construct(ISkinsBattlepass& skinsBattlepass, IStoreFacade& storeFacade,
+                                      std::vector<Scene*> scenes) {
     pass_ = &skinsBattlepass;
     store_ = &storeFacade;
+    scene_ = engine::Ref<Scene>(scenes.empty() ? nullptr : scenes.front());
     if (IsActiveAndEnabled()) {
         OnEnable();
     }
@@ -62,11 +67,19 @@ void SkinsBattlepassDialog::OnEnable() {
     if (Button* next = nextPageButton.Get()) {
         whileEnabled_.emplace_back(next->OnClick, [this] { GoToPage(currentPageIndex_ + 1); });
     }
+    TurnLight(Constants::Lighting::SkinsBattlepassLightingRotation);
 }
 
 void SkinsBattlepassDialog::OnDisable() {
     whileEnabled_.clear();
+    TurnLight(Constants::Lighting::DefaultLightingRotation);
     Dialog::OnDisable();
+}
+
+void SkinsBattlepassDialog::TurnLight(const engine::Vector3& rotation) {
+    if (engine::Light* light = scene_ ? scene_->DirectionalLight() : nullptr) {
+        light->transform()->SetLocalEulerAngles(rotation);
+    }
 }
 
 void SkinsBattlepassDialog::Open(Callback onOpen, Callback onClose) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/config/StoreProductTypeId.h"
@@ -13,6 +14,7 @@ namespace game {
 class Button;
 class ISkinsBattlepass;
 class IStoreFacade;
+class Scene;
 class SkinsBattlepassClaimWidget;
 class SkinsBattlepassPageRewardButton;
 class SkinsBattlepassPageWidget;
@@ -20,6 +22,7 @@ class SkinsBattlepassPageWidget;
 // The skins battle pass, one page at a time: the page's levels, its two skins, the page
 // arrows while more than one page is shown, and the way back to the zombie-nests map. Every
 // opening rebuilds the page from the pass; a skins-pass purchase while open rebuilds it too.
+// While it shows, the scene's sun is turned to light the skins from the front.
 class SkinsBattlepassDialog final : public Dialog {
 public:
     engine::Ref<SkinsBattlepassPageWidget> pageWidget;
@@ -33,7 +36,9 @@ public:
 
     static void Describe(engine::Schema<SkinsBattlepassDialog>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(ISkinsBattlepass& skinsBattlepass, IStoreFacade& storeFacade);
+    // The scene is optional: a scene without one turns no light.
+    void Construct(ISkinsBattlepass& skinsBattlepass, IStoreFacade& storeFacade,
+                   std::vector<Scene*> scenes);
 
     using Dialog::Open;
     // Every opening but OpenOnPage's lands on the first shown page with work.
@@ -52,9 +57,11 @@ private:
     void Setup(int pageIndex);
     void OnProductPurchased(StoreProductTypeId product);
     void OpenZombieNests();
+    void TurnLight(const engine::Vector3& rotation);
 
     ISkinsBattlepass* pass_ = nullptr;
     IStoreFacade* store_ = nullptr;
+    engine::Ref<Scene> scene_;  // the dialog may outlive it as a scene ends
     int currentPageIndex_ = 0;
     std::vector<engine::ScopedSubscription> whileEnabled_;
 };

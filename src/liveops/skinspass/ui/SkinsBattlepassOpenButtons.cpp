@@ -7,6 +7,7 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "liveops/skinspass/ISkinsBattlepassServices.h"
 #include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
+#include "ui/core/ArrivalPunch.h"
 
 namespace game {
 
@@ -60,6 +61,10 @@ void SkinsBattlepassOpenButton::ClickPerformed() {
     if (uiManager != nullptr) {
         uiManager->OpenDialogAsync<SkinsBattlepassDialog>().Forget();
     }
+}
+
+void SkinsBattlepassOpenButton::OnCollectedMutagen() {
+    PunchOnArrival(*transform());
 }
 
 void SkinsBattlepassOfferButton::Describe(engine::Schema<SkinsBattlepassOfferButton>& s) {

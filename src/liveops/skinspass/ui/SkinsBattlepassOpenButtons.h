@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/nests/IMutagenBurstTarget.h"
 #include "ui/core/Button.h"
 
 namespace game {
@@ -13,7 +14,7 @@ class UIManagerProvider;
 
 // The pass's button on the zombie-nests map: a dot while a level reward can be claimed,
 // checked again whenever the pass closes; a tap opens the pass on its default page.
-class SkinsBattlepassOpenButton final : public Button {
+class SkinsBattlepassOpenButton final : public Button, public IMutagenBurstTarget {
 public:
     engine::Ref<engine::GameObject> notification;
 
@@ -23,6 +24,8 @@ public:
 
     void UpdateNotification();
     void ClickPerformed() override;
+    // A pop for each mutagen icon the nests map flies to it.
+    void OnCollectedMutagen() override;
 
 protected:
     void OnEnable() override;

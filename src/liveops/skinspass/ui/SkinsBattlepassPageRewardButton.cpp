@@ -102,6 +102,12 @@ void SkinsBattlepassPageRewardButton::OnEnable() {
     UpdateView();
 }
 
+void SkinsBattlepassPageRewardButton::Start() {
+    if (previews_ != nullptr) {
+        previews_->GetDialogsReady().Forget();
+    }
+}
+
 void SkinsBattlepassPageRewardButton::OnDisable() {
     resourcesChanged_ = {};
     purchaseClicked_ = {};

@@ -66,6 +66,9 @@ public:
 
 protected:
     void OnEnable() override;
+    // Gets both preview dialogs made, so the first preview opens without a pause (the skins'
+    // previews themselves are warmed by the UI pool at start).
+    void Start() override;
     void OnDisable() override;
 
 private:

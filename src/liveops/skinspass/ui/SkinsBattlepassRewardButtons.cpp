@@ -5,6 +5,7 @@
 
 #include "config/remote/OfferTypeId.h"
 #include "economy/resources/IRewardService.h"
+#include "economy/ui/RewardPackTooltip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -51,6 +52,7 @@ void SkinsBattlepassRewardButton::Describe(engine::Schema<SkinsBattlepassRewardB
     s.Field("claimable", &B::claimable);
     s.Field("claimed", &B::claimed);
     s.Field("locked", &B::locked);
+    s.Field("tooltip", &B::tooltip);
     s.Field("animationPlayer", &B::animationPlayer);
     s.Field("claimableAnimation", &B::claimableAnimation);
 }
@@ -79,6 +81,9 @@ void SkinsBattlepassRewardButton::Setup(const SkinsBattlepassLevelRewardInfo& in
             if (engine::Text* text = amountText.Get()) {
                 text->SetText(std::to_string(shown.count));
             }
+            if (RewardPackTooltip* explained = tooltip.Get()) {
+                explained->Setup(pack.get());
+            }
         }
     }
     UpdateView();
@@ -95,6 +100,9 @@ void SkinsBattlepassRewardButton::UpdateView() {
     SetShownObject(locked, state_ == 0);
     SetShownObject(claimable, state_ == 1);
     SetShownObject(claimed, state_ == 2);
+    if (RewardPackTooltip* explained = tooltip.Get()) {
+        explained->Enable(state_ == 0 && rewards.IsRewardCanBeClaimedWithPremium(info_));
+    }
     PlayWhileClaimable(animationPlayer.Get(), claimableAnimation, state_ == 1);
 }
 

@@ -16,6 +16,7 @@ namespace game {
 
 class IInventory;
 class IOfferFacade;
+class RewardPackTooltip;
 class IRewardService;
 class ISkinsBattlepass;
 class IUIManager;
@@ -25,7 +26,8 @@ void PlayWhileClaimable(engine::AnimationPlayer* player, const engine::ClipTrans
                         bool claimable);
 
 // A level's free or premium reward: locked, claimable or claimed; a tap claims it, and a
-// premium reward without its outfit opens the pass's offer.
+// premium reward without its outfit opens the pass's offer. The tooltip beside it explains a
+// locked reward the player could earn, so its tap is the explanation.
 class SkinsBattlepassRewardButton final : public Button {
 public:
     engine::Ref<engine::Image> icon;
@@ -33,6 +35,7 @@ public:
     engine::Ref<engine::GameObject> claimable;
     engine::Ref<engine::GameObject> claimed;
     engine::Ref<engine::GameObject> locked;
+    engine::Ref<RewardPackTooltip> tooltip;
     engine::Ref<engine::AnimationPlayer> animationPlayer;
     engine::ClipTransition claimableAnimation;
 

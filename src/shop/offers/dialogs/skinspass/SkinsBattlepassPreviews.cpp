@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 template <typename TDialog>
-engine::Task<bool> OpenOn(IUIManager& uiManager, SkinTypeId skin) {
+engine::Task<TDialog*> Made(IUIManager& uiManager) {
     TDialog* dialog = nullptr;
     try {
         dialog = co_await uiManager.GetDialogAsync<TDialog>();
@@ -22,6 +22,12 @@ engine::Task<bool> OpenOn(IUIManager& uiManager, SkinTypeId skin) {
         engine::log::Error("[SkinsBattlepassPreviews] No " + engine::TypeName<TDialog>() + ": " +
                            error.what());
     }
+    co_return dialog;
+}
+
+template <typename TDialog>
+engine::Task<bool> OpenOn(IUIManager& uiManager, SkinTypeId skin) {
+    TDialog* dialog = co_await Made<TDialog>(uiManager);
     if (dialog == nullptr) {
         co_return false;
     }
@@ -45,6 +51,16 @@ engine::Task<bool> SkinsBattlepassPreviews::OpenPreview(SkinPreviewKind kind, Sk
         co_return co_await OpenOn<SkinsBattlepassPremiumPreviewDialog>(*uiManager, skin);
     }
     co_return co_await OpenOn<SkinsBattlepassFreePreviewDialog>(*uiManager, skin);
+}
+
+engine::Task<void> SkinsBattlepassPreviews::GetDialogsReady() {
+    IUIManager* uiManager = uiManagerProvider_.UIManager;
+    if (uiManager == nullptr) {
+        engine::log::Error("[SkinsBattlepassPreviews] No UI manager to make the previews on");
+        co_return;
+    }
+    co_await Made<SkinsBattlepassFreePreviewDialog>(*uiManager);
+    co_await Made<SkinsBattlepassPremiumPreviewDialog>(*uiManager);
 }
 
 }  // namespace game

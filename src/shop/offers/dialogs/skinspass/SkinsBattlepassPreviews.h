@@ -16,6 +16,7 @@ public:
     explicit SkinsBattlepassPreviews(UIManagerProvider& uiManagerProvider);
 
     engine::Task<bool> OpenPreview(SkinPreviewKind kind, SkinTypeId skin) override;
+    engine::Task<void> GetDialogsReady() override;
 
 private:
     UIManagerProvider& uiManagerProvider_;
