@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -111,10 +112,23 @@ protected:
             std::abs(rect.AnchoredPosition().y + rect.Size().y * (1.0F - rect.Pivot().y));
         return top + rect.Size().y * share - line.content->AnchoredPosition().y;
     }
-    // A touch pressed and released on the middle of a UI element, as a finger does it.
+    // A touch pressed and released on the middle of a UI element, as a finger does it, once the
+    // element rests: the pass's opening scroll ends past the list's top and springs back, and a
+    // tooltip opened on a moving element closes as it moves.
     void TapOn(const engine::Component& part) {
         const auto* rect = part.GetComponent<engine::RectTransform>();
         ASSERT_NE(rect, nullptr);
+        std::optional<engine::Vector3> last;  // where it was a frame before
+        const bool rests = session->RunUntil(
+            [&] {
+                const engine::Vector3 now = rect->Position();
+                const bool still =
+                    last.has_value() && engine::Vector3::Distance(now, *last) < 0.01F;
+                last = now;
+                return still;
+            },
+            120, kFrame);
+        ASSERT_TRUE(rests) << "the element kept moving";
         const engine::Canvas* canvas = engine::Canvas::NearestCanvas(*rect);
         const auto corners = rect->GetWorldCorners();
         const engine::Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(
@@ -198,6 +212,10 @@ TEST_F(CampHubSkinsPass, ATapOnALockedLevelRewardExplainsItInTheTooltip) {
             EXPECT_FALSE(reward.tooltip->GetLabelString().empty());
             EXPECT_EQ(panel.tooltipLabelText->GetText(), reward.tooltip->GetLabelString());
             EXPECT_FALSE(panel.tooltipText->GetText().empty());
+            // Still shown, fully grown, some frames after the tap.
+            Frames(30);
+            EXPECT_TRUE(panel.IsActive());
+            EXPECT_NEAR(panel.transform()->LocalScale().x, 1.0F, 1e-3F);
         } else {
             EXPECT_EQ(panel.tooltipLabelText->GetText(), "");
         }
