@@ -49,6 +49,9 @@ void ParticleBurstService::Request(ParticleBurstRequest request) {
         .SetHoldDuration(request.holdDuration)
         .SetShapeScale(request.shapeScale)
         .SetStartSpeed(request.minStartSpeed, request.maxStartSpeed);
+    if (request.speed > 0.0F) {
+        builder.SetSpeed(request.speed);
+    }
     if (request.onImpact) {
         builder.OnImpact(std::move(request.onImpact));
     }

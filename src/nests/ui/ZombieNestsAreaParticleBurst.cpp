@@ -5,6 +5,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/contracts/audiofx/IParticleBurstRequests.h"
 #include "foundation/contracts/nests/IMutagenBurstTarget.h"
 
@@ -66,6 +68,7 @@ void ZombieNestsAreaParticleBurst::FlyTo(engine::Transform* target, int amount,
     request.shapeScale = engine::Vector3::one * kShapeScale;
     request.minStartSpeed = kMinStartSpeed;
     request.maxStartSpeed = kMaxStartSpeed;
+    request.speed = FlightSpeed();
     request.onImpact = [watch = target->Watch(), target] {
         if (watch.Expired()) {
             return;
@@ -76,6 +79,18 @@ void ZombieNestsAreaParticleBurst::FlyTo(engine::Transform* target, int amount,
         }
     };
     particleBurst_->Request(std::move(request));
+}
+
+float ZombieNestsAreaParticleBurst::FlightSpeed() const {
+    engine::Canvas* canvas = engine::Canvas::NearestCanvas(*this);
+    canvas = canvas != nullptr ? canvas->RootCanvas() : nullptr;
+    const auto* rect =
+        canvas != nullptr ? canvas->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr) {
+        return 0.0F;
+    }
+    const float height = rect->Size().y * rect->LossyScale().y;
+    return height > 0.0F ? kFlightSpeedInCanvasHeights * height : 0.0F;
 }
 
 }  // namespace game

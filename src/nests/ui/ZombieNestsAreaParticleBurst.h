@@ -27,6 +27,10 @@ public:
     static constexpr float kShapeScale = 0.1F;
     static constexpr float kMinStartSpeed = 1.0F;
     static constexpr float kMaxStartSpeed = 7.0F;
+    // The map's buttons sit in its canvas, whose world units are screen pixels: the icons'
+    // flying speed (before the burst's easing) is this many canvas heights per second, so a
+    // flight across the map lasts about two seconds on any screen.
+    static constexpr float kFlightSpeedInCanvasHeights = 2.0F;
 
     engine::Ref<engine::Transform> autoCompleteParticlesStartPoint;  // set in the scene
     engine::Ref<engine::ParticleSystem> burstVfx;
@@ -51,6 +55,8 @@ private:
     void PlayAll(const engine::Vector3& from);
     // Each arriving icon tells the target's button (IMutagenBurstTarget).
     void FlyTo(engine::Transform* target, int amount, const engine::Vector3& from);
+    // The icons' top speed over the map's root canvas; 0 (the burst's own) without one.
+    float FlightSpeed() const;
 
     IParticleBurstRequests* particleBurst_ = nullptr;
 };

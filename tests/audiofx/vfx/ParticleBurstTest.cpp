@@ -178,5 +178,34 @@ TEST_F(ParticleBurstTest, ARequestFliesItsAmountOfTheResourcesIconsAndHearsEachA
     EXPECT_FALSE(log.Contains("no resource configuration"));
 }
 
+// A request's speed sets how fast its icons fly; without one the burst keeps its own 40 units
+// per second, far too slow for a flight of 400 units within the frames given here.
+TEST_F(ParticleBurstTest, ARequestsSpeedSetsTheFlightsSpeed) {
+    struct Case {
+        float speed;
+        int arrivals;
+    };
+    for (const Case& c : {Case{800.0f, 3}, Case{0.0f, 0}}) {
+        SCOPED_TRACE(c.speed);
+        config_test::ServiceRig configs;
+        configs.service.Load();
+        HandingPool handing(instance);
+        ParticleBurstService service(player, handing, configs.service);
+        int arrivals = 0;
+        ParticleBurstRequest request;
+        request.to = {400, 0, 0};
+        request.resourceKey = "Mutagen";
+        request.amount = 3;
+        request.speed = c.speed;
+        request.onImpact = [&arrivals] { ++arrivals; };
+        static_cast<IParticleBurstRequests&>(service).Request(request);
+        // Hold, start delays, a second of easing and the rest at half the speed: under 2.5 s.
+        loop.RunFrames(150, 1.0f / 60.0f);
+        EXPECT_EQ(arrivals, c.arrivals);
+        loop.RunFrames(1, 1.0f / 60.0f);
+        instance->ParticleSystem()->Clear();
+    }
+}
+
 }  // namespace
 }  // namespace game

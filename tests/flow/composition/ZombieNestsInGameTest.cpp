@@ -118,7 +118,8 @@ TEST_F(ZombieNestsInGame, ANestWonFromTheCampIsPaidAndKeptAcrossAReboot) {
     EXPECT_EQ(session->ActiveSceneName(), "CampHub");
     EXPECT_TRUE(session->RunUntil([&] { return MapDialogOpen(); }, 60, 1.0F / 60.0F));
     session->Project()->Resolve<ISaveDataService>().SaveLocalProgress(true);
-    // The map's burst lands its mutagen on the map's two buttons, each popping by at most 8 %.
+    // The map's burst lands its mutagen on the map's two buttons, each popping by at most 8 %
+    // and settling back once the icons are in.
     auto* map = FindDialog<ZombieNestsMapDialog>();
     ASSERT_NE(map, nullptr);
     auto* burst = map->gameObject()->GetComponentInChildren<ZombieNestsAreaParticleBurst>(true);
@@ -130,20 +131,26 @@ TEST_F(ZombieNestsInGame, ANestWonFromTheCampIsPaidAndKeptAcrossAReboot) {
     EXPECT_EQ(burst->skinsBattlepassOpenButton->gameObject()->GetComponent<IMutagenBurstTarget>(),
               pass);
     EXPECT_EQ(burst->piggyBankButton->gameObject()->GetComponent<IMutagenBurstTarget>(), bank);
-    for (IMutagenBurstTarget* target :
-         {static_cast<IMutagenBurstTarget*>(pass), static_cast<IMutagenBurstTarget*>(bank)}) {
-        engine::Transform& button = *dynamic_cast<engine::Component*>(target)->transform();
-        float largest = 0.0F;
-        target->OnCollectedMutagen();
-        session->RunUntil(
-            [&] {
-                largest = std::max(largest, button.LocalScale().x);
-                return false;
-            },
-            40, 1.0F / 60.0F);
-        EXPECT_GT(largest, 1.02F) << button.gameObject()->Name() << " popped";
-        EXPECT_LE(largest, 1.08F + 1e-4F);
-        EXPECT_NEAR(button.LocalScale().x, 1.0F, 1e-4F);
+    engine::Transform* buttons[] = {pass->transform(), bank->transform()};
+    float largest[] = {0.0F, 0.0F};
+    const auto bothPopped = [&] {
+        for (int i = 0; i < 2; ++i) {
+            largest[i] = std::max(largest[i], buttons[i]->LocalScale().x);
+        }
+        return largest[0] > 1.02F && largest[1] > 1.02F;
+    };
+    // The icons hold 0.3 s and cross the map in about two seconds.
+    EXPECT_TRUE(session->RunUntil(bothPopped, 300, 1.0F / 60.0F))
+        << "battle pass " << largest[0] << ", piggy bank " << largest[1];
+    session->RunUntil(
+        [&] {
+            bothPopped();
+            return false;
+        },
+        120, 1.0F / 60.0F);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_LE(largest[i], 1.08F + 1e-4F) << buttons[i]->gameObject()->Name();
+        EXPECT_NEAR(buttons[i]->LocalScale().x, 1.0F, 1e-4F) << buttons[i]->gameObject()->Name();
     }
     session->RunUntil([] { return false; }, 600, 1.0F / 60.0F);
     Stop();

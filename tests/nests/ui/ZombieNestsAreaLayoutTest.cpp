@@ -234,6 +234,10 @@ struct LayoutRig : NestsCoreRig {
         Nests().LastLevelCompletionProcessed = true;
     }
     void Seconds(float seconds) { scene.Run(seconds, kFrame); }
+    float CanvasHeight() {
+        const auto* rect = scene.RootCanvas().gameObject()->GetComponent<engine::RectTransform>();
+        return rect->Size().y * rect->LossyScale().y;
+    }
     ZombieNestsLevelWidget* Slot(const ZombieNestsAreaWidget* card, int slot) const {
         return card != nullptr ? card->LevelWidget(slot) : nullptr;
     }
@@ -400,6 +404,8 @@ TEST(ZombieNestsAreaLayout, AfterTheCurtainTheCompletedLevelBurstsAndItsGooAlone
         EXPECT_FLOAT_EQ(request->shapeScale.y, 0.1F);
         EXPECT_FLOAT_EQ(request->minStartSpeed, 1.0F);
         EXPECT_FLOAT_EQ(request->maxStartSpeed, 7.0F);
+        // The canvas's world units are pixels: the icons cross it at two heights a second.
+        EXPECT_FLOAT_EQ(request->speed, 2.0F * rig.CanvasHeight());
         EXPECT_NEAR(request->from.y, rig.Slot(current, 3)->transform()->Position().y, 0.01F);
     }
     EXPECT_TRUE(rig.Nests().LastLevelCompletionProcessed);

@@ -18,6 +18,8 @@ struct ParticleBurstRequest {
     // Both 0: the burst keeps its own start speed.
     float minStartSpeed = 0.0F;
     float maxStartSpeed = 0.0F;
+    // Top flying speed in world units per second; 0 keeps the burst's own.
+    float speed = 0.0F;
     std::function<void()> onImpact;  // once per arriving icon
 };
 
