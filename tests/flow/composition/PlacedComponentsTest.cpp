@@ -47,9 +47,11 @@ constexpr std::string_view kSceneKinds =
     "the scene roots' common base: every shipped scene names its own kind";
 constexpr std::string_view kKinds =
     "a story kind that no shipped step of the camp or the tutorial zone asks for yet";
-constexpr std::string_view kNoNeedYet =
-    "no shipped objective changes the ground without a rescan of its own (a destroyed resource "
-    "rescans itself, the garage door rescans the whole grid, the yard its defend zone)";
+constexpr std::string_view kObjectivePassages =
+    "no shipped objective opens a passage without a rescan of its own (a broken resource rescans "
+    "itself, the garage door the whole grid, the yard its defend zone, the shed its popup's "
+    "animation; the bunker has no grid): the gates the machinist's hint says wait for the "
+    "generator's power are the train's, and no shipped chunk holds the train or its gates";
 constexpr std::string_view kBattlepassList =
     "recycling-list parts no shipped list needs: the skins battle-pass page, the one shipped "
     "recycling list, scrolls vertically without nesting or snapping";
@@ -335,7 +337,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"OpenCPOffers", kOfferButtons},
     {"OpenGasOffer", kOfferButtons},
     {"OpenMutagenBoosterOffers", kOfferButtons},
-    {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kClipEventEffects},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
@@ -356,12 +357,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RemoveResourceAfterObjectiveCompleted", kKinds},
     {"RenderTextureSetter", kNotYet},
     {"RepairableResourceConverterAnimation", kRepairedConverters},
-    {"RequestNavigationRescanOnObjectiveCompleted", kNoNeedYet},
-    {"RequiredObjectiveInteraction", kNotYet},
+    {"RequestNavigationRescanOnObjectiveCompleted", kObjectivePassages},
     {"RescueNpcInHubObjective", kKinds},
     {"RescueNpcWidget", kHubRescue},
     {"ResourceDeathCinematicsTrigger", kCinematicStarts},
-    {"ResourceInteractionObjectiveRequirement", kNotYet},
     {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath",
      "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "
