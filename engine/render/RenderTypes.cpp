@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Material.h"
+#include "engine/render/MaterialSlotsField.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -37,22 +37,7 @@ void SkinnedMeshRenderer::Describe(Schema<SkinnedMeshRenderer>& s) {
         [](SkinnedMeshRenderer& renderer, AssetRef<Mesh> mesh) {
             renderer.SetSharedMesh(mesh.Shared());
         });
-    s.Computed(
-        "materialSlots",
-        [](const SkinnedMeshRenderer& renderer) {
-            std::vector<std::string> names;
-            for (const auto& material : renderer.SharedMaterials()) {
-                names.push_back(material != nullptr ? material->Name() : std::string());
-            }
-            return names;
-        },
-        [](SkinnedMeshRenderer& renderer, std::vector<std::string> names) {
-            std::vector<std::shared_ptr<Material>> materials;
-            for (std::string& name : names) {
-                materials.push_back(std::make_shared<Material>(std::move(name)));
-            }
-            renderer.SetSharedMaterials(std::move(materials));
-        });
+    DescribeMaterialSlots(s);
 }
 
 void RegisterRenderTypes(TypeRegistry& types) {

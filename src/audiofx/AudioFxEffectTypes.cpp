@@ -17,7 +17,16 @@
 #include "audiofx/vfx/TransformEffects.h"
 #include "audiofx/vfx/UnscaledPlayers.h"
 #include "audiofx/vfx/Vfx.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/schema/TypeRegistry.h"
+
+// An effect's particles are drawn by the renderer beside its system; files place it where a
+// component animates what it draws (a shader animation).
+namespace engine {
+void Describe(Schema<ParticleSystemRenderer>& s) {
+    s.Implements<Renderer>();
+}
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +35,7 @@ void RegisterAudioFxEffectTypes(engine::TypeRegistry& types) {
     types.Register<SameRandomSeedParticle>("SameRandomSeedParticle");
     types.Register<ParticlesAnimationEvent>("ParticlesAnimationEvent");
     types.Register<ShaderAnimation>("ShaderAnimation");
+    types.Register<engine::ParticleSystemRenderer>("ParticleSystemRenderer");
     types.Register<FakeShadow>("FakeShadow");
     types.Register<FlashComponent>("FlashComponent");
     types.Register<HordeAnimationManager>("HordeAnimationManager");

@@ -5,6 +5,7 @@
 #include "world/navigation/RequestNavigationRescanOnDefendZoneComplete.h"
 #include "world/navigation/RequestNavigationRescanOnObjectiveCompleted.h"
 
+#include "engine/render/MaterialSlotsField.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/actors/UniqueId.h"
 #include "world/destructibles/DeflateVfx.h"
@@ -47,11 +48,12 @@
 #include "world/triggers/SmallWidgetsTrigger.h"
 #include "world/triggers/TeleportTrigger.h"
 
-// A world object's mesh is chosen by its code (a resource's health); nothing is set in files.
-// Files refer to it as a renderer (a horde's variations list theirs).
+// A world object's mesh is chosen by its code (a resource's health); files name only its
+// materials. Files refer to it as a renderer (a horde's variations list theirs).
 namespace engine {
 void Describe(Schema<MeshRenderer>& s) {
     s.Implements<Renderer>();
+    DescribeMaterialSlots(s);
 }
 }  // namespace engine
 

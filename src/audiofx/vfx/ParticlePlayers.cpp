@@ -65,6 +65,7 @@ void ParticleHolders::Describe(engine::Schema<ParticleHolders>& s) {
 
 void SameRandomSeedParticle::Describe(engine::Schema<SameRandomSeedParticle>& s) {
     s.Field("particleholders", &SameRandomSeedParticle::particleholders);
+    s.Implements<ISameSeedParticle>();
 }
 
 void SameRandomSeedParticle::Play() {

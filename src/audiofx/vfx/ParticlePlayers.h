@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/audiofx/ISameSeedParticle.h"
 #include "foundation/contracts/audiofx/ITintedParticle.h"
 
 namespace game {
@@ -50,7 +51,7 @@ struct ParticleHolders {
 };
 
 // Gives the systems of each holder one shared random seed, so they play alike, then plays.
-class SameRandomSeedParticle : public OwnParticlePlayer {
+class SameRandomSeedParticle : public OwnParticlePlayer, public ISameSeedParticle {
 public:
     static constexpr int MAX_SEED_SIZE = 1000;
 
@@ -58,7 +59,10 @@ public:
 
     static void Describe(engine::Schema<SameRandomSeedParticle>& s);
 
-    void Play();
+    void Play() override;
+    void Stop(engine::ParticleStopBehavior stopBehavior) override {
+        OwnParticlePlayer::Stop(stopBehavior);
+    }
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "foundation/scenes/SceneTypes.h"
 
 #include "foundation/graphics/PoorCpuMaterialSwaper.h"
+#include "foundation/graphics/SceneShaders.h"
 #include "foundation/scenes/Intro.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/scenes/SceneKinds.h"
@@ -23,6 +24,7 @@ void RegisterSceneTypes(engine::TypeRegistry& types) {
     types.Register<ExpeditionScene>("ExpeditionScene");
     types.Register<ZombieNestScene>("ZombieNestScene");
     types.Register<PoorCpuMaterialSwaper>("PoorCpuMaterialSwaper");
+    RegisterSceneShaders();
 }
 
 }  // namespace game

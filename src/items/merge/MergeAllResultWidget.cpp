@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "foundation/contracts/audiofx/ISameSeedParticle.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/utils/PoissonSampling.h"
 #include "items/inventory/ItemGrid.h"
@@ -93,9 +94,8 @@ void MergeAllResultWidget::Setup(const ItemList& mergedItems, const ItemList& al
     StopGrid();
     scatterWait_.Kill();
     gameObject()->SetActive(true);
-    if (engine::ParticleSystem* vfx = screwVFX.Get()) {
-        vfx->Stop();
-        vfx->Clear();
+    if (ISameSeedParticle* vfx = screwVFX.Get()) {
+        vfx->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
         vfx->Play();
     }
     if (engine::ParticleSystem* vfx = sparkVFX.Get()) {

@@ -21,6 +21,7 @@ namespace game {
 
 class Button;
 class IInventory;
+class ISameSeedParticle;
 class InventoryGridSlot;
 class ItemGrid;
 class MergeAllItemPreview;
@@ -38,7 +39,7 @@ public:
     engine::Ref<engine::GridLayoutGroup> gridLayout;
     engine::Ref<Button> closeButton;
     engine::Ref<Button> closeBackgroundButton;
-    engine::Ref<engine::ParticleSystem> screwVFX;
+    engine::Ref<ISameSeedParticle> screwVFX;
     engine::Ref<engine::ParticleSystem> sparkVFX;
     engine::Ref<engine::GameObject> holder;
     engine::Ref<engine::GameObject> blueprintRoot;

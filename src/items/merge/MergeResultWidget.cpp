@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/contracts/audiofx/ISameSeedParticle.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/ui/IUIManager.h"
@@ -64,7 +65,8 @@ void PlayClip(engine::LegacyAnimation* player,
     }
 }
 
-void Replay(engine::ParticleSystem* vfx) {
+template <typename Vfx>
+void Replay(Vfx* vfx) {
     if (vfx != nullptr) {
         vfx->Play();
     }

@@ -31,6 +31,7 @@ class IConfigsService;
 class ILocalizationService;
 class IItem;
 class IMergeBuilder;
+class ISameSeedParticle;
 class ItemPreview;
 class MergeStatsWidget;
 
@@ -62,7 +63,7 @@ public:
     engine::Ref<ItemPreview> itemPreview_2;
     engine::Ref<engine::LegacyAnimation> shineAnimation;  // optional
     engine::AssetRef<engine::AnimationClip> resultShine;
-    engine::Ref<engine::ParticleSystem> mergeVFX;
+    engine::Ref<ISameSeedParticle> mergeVFX;
     engine::Ref<engine::ParticleSystem> starsVFX;
     AnimationArgs item_1_RotateArgs;
     AnimationArgs item_2_RotateArgs;
