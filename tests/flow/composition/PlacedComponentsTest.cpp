@@ -536,6 +536,7 @@ TEST(PlacedComponents, EveryPauseDialogsTogglesSlideOnTheSwitchOfTheirRow) {
         const auto parsed = registry.Load<const engine::Template>(scene);
         ASSERT_NE(parsed, nullptr);
         int rows = 0;
+        // Accepting none, the search visits every row.
         FindNode(parsed->Roots(), [&](const engine::NodeSpec& row) {
             for (const engine::ComponentSpec& toggle : row.components) {
                 if (toggle.type->name != "Toggle") {
