@@ -1,10 +1,14 @@
 #include "ui/controls/ToggleSlider.h"
 
+#include "engine/ui/RectTransform.h"
 #include "foundation/utils/FadeExtensions.h"
 
 namespace game {
 
 void ToggleSlider::Describe(engine::Schema<ToggleSlider>& s) {
+    // The knob's fill, stretched to the value as it slides.
+    s.Field("fillRect", static_cast<engine::Ref<engine::RectTransform> ToggleSlider::*>(
+                            &engine::Slider::fillRect));
     s.Field("toggleDuration", &ToggleSlider::toggleDuration);
     s.Field("toggleTweenEase", &ToggleSlider::toggleTweenEase);
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -15,6 +17,8 @@
 #include "ui/core/Button.h"
 #include "ui/dialogs/ConfirmationDialog.h"
 #include "ui/localization/LanguageButton.h"
+#include "ui/localization/LocalizedText.h"
+#include "ui/localization/SubSceneLocalizedTextRefresh.h"
 
 namespace game {
 namespace {
@@ -97,6 +101,44 @@ TEST_F(Session, AConfirmedLanguageIsSavedAndTheRebootedScenesShowIt) {
     EXPECT_EQ(Project<ILocalizationService>().CurrentLanguage(), GameLanguages::German);
     EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->overrideLanguage,
               static_cast<int>(GameLanguages::German));
+}
+
+// The intro's fixed texts are made before the saved language is taken up. Its label, hidden
+// while that happens, reads the saved German as soon as it shows again.
+TEST_F(Session, TheIntrosLabelHiddenWhileTheSavedLanguageIsTakenUpShowsItWhenShownAgain) {
+    GameSaveDataV2 record;
+    record.completedLevel = 3;
+    record.completedTutorials.push_back("BreakingResourceTutorial");
+    record.overrideLanguage = static_cast<int>(GameLanguages::German);
+    engine::WriteBatch batch;
+    batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
+    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+    engine::GameObject* label = nullptr;
+    bool refreshed = false;
+    std::string before;
+    std::string shownAgain;
+    const engine::ScopedSubscription watch(session->OnStateEntered, [&](const std::string& state) {
+        if (state == "ConnectToCloudState") {
+            for (LocalizedText* text : session->World().FindObjectsOfType<LocalizedText>(true)) {
+                label = text->Key() == "LANGUAGE" ? text->gameObject() : label;
+            }
+            before = LanguageLabel();
+            if (label != nullptr) {
+                refreshed = label->GetComponent<SubSceneLocalizedTextRefresh>() != nullptr;
+                label->SetActive(false);
+            }
+        } else if (state == "LoadLevelState" && label != nullptr) {
+            label->SetActive(true);
+            shownAgain = LanguageLabel();
+        }
+    });
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ASSERT_NE(label, nullptr) << "the intro shows its label";
+    EXPECT_TRUE(refreshed);
+    EXPECT_EQ(before, "Language") << "made before the language is chosen";
+    EXPECT_EQ(shownAgain, "Sprache");
+    EXPECT_EQ(LanguageLabel(), "Sprache") << "the hub's own label";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,12 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "items/equipment/EquipmentPreview.h"
 #include "items/inventory/InventoryDialog.h"
@@ -19,6 +24,7 @@
 #include "items/preview/CharacterEquipmentPreview.h"
 #include "items/preview/CharacterPreview.h"
 #include "items/preview/PlayerPreviewVisuals.h"
+#include "items/preview/UIRotatingElement.h"
 #include "items/ui/EquipmentSlot.h"
 #include "items/ui/InventoryGridSlot.h"
 #include "items/ui/ItemPreview.h"
@@ -27,6 +33,7 @@
 #include "player/combat/CombatWeaponView.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
+#include "tests/flow/composition/ScreenTaps.h"
 #include "tests/items/inventory/ShownItems.h"
 #include "ui/controls/FillProgressBar.h"
 #include "ui/core/Button.h"
@@ -314,6 +321,51 @@ TEST_F(InventoryScreenInGame, AnUpgradeShortOfCoinsOpensTheMaterialsDialogAndIts
     EXPECT_TRUE(session->RunUntil([&] { return preview->IsActive(); }, 120, kFrame))
         << "the worn Pistol's detail comes back";
     EXPECT_FALSE(materials->IsActive());
+    Stop();
+}
+
+// An up or down drag on the detail's figure tilts it within 20 degrees, its own sideways turn left
+// alone, and the release eases it back upright.
+TEST_F(InventoryScreenInGame, ADragOnTheDetailsFigureTiltsItWithinItsLimitAndItEasesBack) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
+    RunToHub();
+    session->RunUntil([] { return false; }, 30, kFrame);
+    auto* inventory = Ui().GetDialog<InventoryDialog>();
+    auto* preview = Ui().GetDialog<EquipmentPreview>();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenWornWeaponPreview(*inventory, *preview));
+    CharacterEquipmentPreview* figure = preview->characterPreview.Get();
+    ASSERT_NE(figure, nullptr);
+    auto* tilter = figure->GetComponent<UIRotatingElement>();
+    ASSERT_NE(tilter, nullptr) << "the detail's figure tilts under a drag";
+    ASSERT_NE(tilter->target.Get(), nullptr);
+    const engine::Transform& tilt = *tilter->target;
+    const float facing = figure->rotationTarget->LocalEulerAngles().y;
+    const auto leaning = [&] {
+        const float x = tilt.LocalEulerAngles().x;
+        return std::abs(x > 180.0F ? x - 360.0F : x);
+    };
+    EXPECT_LT(leaning(), 0.01F);
+
+    const engine::Vector2 from = session_test::ScreenMiddle(*figure);
+    engine::Input::BeginTouch(0, from);
+    session->RunUntil([] { return false; }, 2, kFrame);
+    float most = 0.0F;
+    for (int step = 1; step <= 8; ++step) {
+        engine::Input::MoveTouch(0, from + engine::Vector2{0.0F, 25.0F * static_cast<float>(step)});
+        session->RunUntil([] { return false; }, 1, kFrame);
+        most = std::max(most, leaning());
+    }
+    EXPECT_TRUE(tilter->Rotating()) << "the touch drags the figure";
+    EXPECT_NEAR(most, 20.0F, 0.01F) << "a 200-pixel drag stops at the limit";
+    EXPECT_NEAR(figure->rotationTarget->LocalEulerAngles().y, facing, 0.01F);
+    engine::Input::EndTouch(0);
+    session->RunUntil([] { return false; }, 2, kFrame);
+    EXPECT_FALSE(tilter->Rotating());
+    session->RunUntil([] { return false; }, 80, kFrame);
+    EXPECT_LT(leaning(), 0.01F) << "eased back upright";
     Stop();
 }
 

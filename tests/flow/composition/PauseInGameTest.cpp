@@ -18,8 +18,10 @@
 #include "shop/ExpandableOfferButton.h"
 #include "shop/offers/dialogs/limited/LimitedOfferDialogs.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/ScreenTaps.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/Toggle.h"
+#include "ui/controls/ToggleSlider.h"
 #include "ui/core/Button.h"
 #include "ui/hud/ExpandableFeatureWidget.h"
 #include "ui/hud/ExpandableOfferWidget.h"
@@ -125,6 +127,44 @@ TEST_F(PauseInGame, ThePauseButtonPausesAndAMusicSwitchSurvivesARestart) {
     overlay->pauseButton->ForceClick();
     EXPECT_FALSE(Pause().musicVolumeToggle->IsOn());
     EXPECT_TRUE(Pause().effectsVolumeToggle->IsOn());
+}
+
+// A touch on the sound row's switch slides its knob over, on unscaled time while the game is
+// paused, and only then turns the sound off; reopened, the switch rests at off.
+TEST_F(PauseInGame, ATouchOnTheSoundSwitchSlidesItsKnobThenTurnsTheSoundOff) {
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
+    RunToHub();
+    SceneUi().GetDialog<OverlayDialog>()->pauseButton->ForceClick();
+    PauseDialog& pause = Pause();
+    ASSERT_TRUE(pause.IsActive());
+    ASSERT_NE(pause.effectsVolumeToggle.Get(), nullptr);
+    ToggleSlider* knob = pause.effectsVolumeToggle->slider.Get();
+    ASSERT_NE(knob, nullptr) << "the sound row slides on a switch";
+    EXPECT_TRUE(knob->Toggled());
+    EXPECT_EQ(knob->Value(), 1.0F);
+    EXPECT_NE(Mixer().GetFloat("SFX_Volume"), -80.0F);
+
+    session_test::TapAt(*session, session_test::ScreenMiddle(*knob));
+    EXPECT_TRUE(knob->IsSliding()) << "the touch reached the switch";
+    EXPECT_GT(knob->Value(), 0.0F);
+    EXPECT_LT(knob->Value(), 1.0F);
+    EXPECT_TRUE(Project<ISaveDataService>().LoadData<SettingsSaveData>()->effectsEnabled)
+        << "not while the knob slides";
+
+    session->Loop().RunFrames(20, 1.0F / 60.0F);
+    EXPECT_FALSE(knob->IsSliding());
+    EXPECT_EQ(knob->Value(), 0.0F);
+    EXPECT_FALSE(pause.effectsVolumeToggle->IsOn());
+    EXPECT_FALSE(Project<ISaveDataService>().LoadData<SettingsSaveData>()->effectsEnabled);
+    EXPECT_EQ(Mixer().GetFloat("SFX_Volume"), -80.0F);
+    EXPECT_TRUE(Project<ITimeService>().GameIsPaused());
+
+    pause.resumeButton->ForceClick();
+    session->Loop().RunFrames(5, 1.0F / 60.0F);
+    SceneUi().GetDialog<OverlayDialog>()->pauseButton->ForceClick();
+    EXPECT_FALSE(knob->Toggled());
+    EXPECT_EQ(knob->Value(), 0.0F);
+    EXPECT_TRUE(pause.musicVolumeToggle->slider->Toggled()) << "the other rows keep theirs";
 }
 
 TEST_F(PauseInGame, TheHudsFeaturePanelStartsOpenAndFoldsOnceThePlayerMoves) {

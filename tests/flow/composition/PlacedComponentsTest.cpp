@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/scenefile/Template.h"
+#include "engine/schema/JsonValue.h"
 #include "engine/schema/TypeRegistry.h"
 #include "flow/composition/GameSession.h"
 #include "foundation/utils/DebugToolsBuild.h"
@@ -396,17 +397,13 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"StartScavengeObjective", kKinds},
     {"StartTradeObjective", kKinds},
     {"StatisticsInfoWidget", kItemScreens},
-    {"SubSceneLocalizedTextRefresh", kNotYet},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
-    {"TeleportTrigger", kNotYet},
     {"TitleAndImageModularPopup", kInformingPopups},
     {"TitleDescriptionImageModularPopup", kInformingPopups},
-    {"ToggleSlider", kNotYet},
     {"TradeResourcesObjective", kKinds},
     {"TrainRepairableBehaviour", kTrain},
-    {"UIRotatingElement", kNotYet},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},
     {"UpgradeTruckObjective", kKinds},
@@ -520,6 +517,45 @@ TEST(PlacedComponents, TheHubsHudButtonsAndDialogCarryTheirAnimations) {
         }));
         EXPECT_TRUE(dialog.contains("DefaultDialogAnimation"));
         EXPECT_TRUE(dialog.contains("CanvasGroup")) << "what the fade fades";
+    }
+}
+
+// Every shipped settings screen (the hubs', the expedition's, the nests') slides its four
+// switches: each toggle names the switch placed on its own row.
+TEST(PlacedComponents, EveryPauseDialogsTogglesSlideOnTheSwitchOfTheirRow) {
+    GameSession::RegisterTypes();
+    engine::AssetRegistry registry(kData);
+    ASSERT_TRUE(registry.Initialize());
+    for (const char* scene : {"CampHub", "TutorialZone", "Expedition", "ZombieNests"}) {
+        SCOPED_TRACE(scene);
+        const auto parsed = registry.Load<const engine::Template>(scene);
+        ASSERT_NE(parsed, nullptr);
+        int rows = 0;
+        // Accepting none, the search visits every row.
+        FindNode(parsed->Roots(), [&](const engine::NodeSpec& row) {
+            for (const engine::ComponentSpec& toggle : row.components) {
+                if (toggle.type->name != "Toggle") {
+                    continue;
+                }
+                ++rows;
+                const engine::JsonValue* slider = toggle.fields.Find("slider");
+                const engine::JsonValue* ref = slider != nullptr ? slider->Find("ref") : nullptr;
+                if (ref == nullptr || !ref->IsString()) {
+                    ADD_FAILURE() << toggle.id << " names no switch";
+                    continue;
+                }
+                const engine::NodeSpec* knob = FindNode(row.children, [&](const auto& node) {
+                    return std::any_of(node.components.begin(), node.components.end(),
+                                       [&](const engine::ComponentSpec& component) {
+                                           return component.id == ref->AsString() &&
+                                                  component.type->name == "ToggleSlider";
+                                       });
+                });
+                EXPECT_NE(knob, nullptr) << toggle.id << " names a switch on its row";
+            }
+            return false;
+        });
+        EXPECT_EQ(rows, 4) << "sound, music, vibration, quality";
     }
 }
 

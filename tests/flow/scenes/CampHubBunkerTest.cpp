@@ -30,6 +30,7 @@
 #include "world/map/BunkerMapChunk.h"
 #include "world/map/Map.h"
 #include "world/triggers/BunkerEntraceWidget.h"
+#include "world/triggers/TeleportTrigger.h"
 
 namespace game {
 namespace {
@@ -159,6 +160,61 @@ TEST_F(CampHubBunker, TheRepairedGeneratorLightsTheBunkerForGood) {
     EXPECT_FALSE(Registered(*bunker));
     Named<Map>("Map")->SetMapLocation(MapLocation::Bunker);
     EXPECT_FALSE(Light().IsActive());
+}
+
+// The bunker's back hatch stays shut while the generator is broken. A player at the camp's last
+// lesson, standing on it when the generator is repaired, climbs out at once beside the bunker
+// door, into the camp's light; from then on every step onto it leads out.
+TEST_F(CampHubBunker, TheBackHatchLeadsUpToTheCampOnceTheGeneratorRuns) {
+    // Every camp objective before the bunker's light.
+    ASSERT_NO_FATAL_FAILURE(
+        Boot({kOpenGarageDoor, "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64",
+              "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6", "d142e005-b0a6-4394-a99f-3cc34d3d2d11",
+              "d2698a0e-77d7-4504-b616-dd8727d606d2", "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e",
+              "3de6f655-b66b-444a-9dbc-d2ed10c767a5"}));
+    player->GetPlugin<IPlayerCombatPlugin>()->SetCombatEnabled(false);
+    auto* map = Named<Map>("Map");
+    auto* hatch = Named<TeleportTrigger>("BunkerHatch");
+    auto* landing = Named<engine::Transform>("BunkerHatchLanding");
+    auto* generator = Named<BunkerGeneratorBehaviour>("BunkerGenerator");
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(hatch, nullptr) << "placed in the bunker";
+    ASSERT_NE(landing, nullptr);
+    ASSERT_NE(generator, nullptr);
+    auto* lid = Named<engine::Transform>("HatchLid");
+    auto* open = Named<engine::Transform>("HatchOpen");
+    ASSERT_TRUE(lid != nullptr && open != nullptr);
+    EXPECT_TRUE(lid->gameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(open->gameObject()->ActiveInHierarchy());
+    const engine::Vector3 onHatch = hatch->transform()->Position();
+    const auto out = [&] {
+        return session->RunUntil([&] { return map->CurrentPlayerLocation() == MapLocation::Hub; },
+                                 240, kFrame);
+    };
+    const auto landed = [&] {
+        return (player->transform()->Position() - landing->Position()).Magnitude() < 0.5F;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerDoor", MapLocation::Bunker));
+    Stand(onHatch);
+    Frames(60);
+    EXPECT_EQ(map->CurrentPlayerLocation(), MapLocation::Bunker) << "shut while it is dark";
+    EXPECT_LT((player->transform()->Position() - onHatch).Magnitude(), 0.5F);
+
+    Project<IInventory>().GetResource("Wood")->Add(5, "test");
+    generator->PlaceResources("Wood", nullptr, {});
+    generator->StartAction();
+    generator->FinishAction();
+    ASSERT_TRUE(out()) << "standing on the hatch as the generator starts";
+    EXPECT_TRUE(landed());
+    EXPECT_FALSE(lid->gameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(open->gameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(Light().IsActive());
+
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerDoor", MapLocation::Bunker));
+    Stand(onHatch);
+    ASSERT_TRUE(out()) << "a step onto the open hatch";
+    EXPECT_TRUE(landed());
 }
 
 }  // namespace

@@ -126,5 +126,64 @@ TEST(ToggleTest, EmptyListsBehaveAsThePlainToggle) {
     EXPECT_TRUE(toggle->IsOn());
 }
 
+// A settings toggle that names its sliding switch changes only once the knob has arrived, and
+// every value the toggle is given shows on the switch without a slide or an event.
+class ToggleWithSwitch : public ::testing::Test {
+protected:
+    ToggleWithSwitch() {
+        toggle = scene.AddRect("Toggle").gameObject()->AddComponent<Toggle>();
+        slider = scene.AddRect("Switch").gameObject()->AddComponent<ToggleSlider>();
+        toggle->slider = slider;
+        toggle->gameObject()->SetActive(false);
+        toggle->gameObject()->SetActive(true);
+        changed = engine::ScopedSubscription(toggle->OnValueChanged,
+                                             [this](bool on) { events.push_back(on); });
+    }
+    void Tap() {
+        engine::PointerEventData tap;
+        slider->OnPointerClick(tap);
+    }
+
+    engine::UiTestScene scene;
+    Toggle* toggle = nullptr;
+    ToggleSlider* slider = nullptr;
+    std::vector<bool> events;
+    engine::ScopedSubscription changed;
+};
+
+TEST_F(ToggleWithSwitch, ATapOnTheSwitchChangesTheToggleOnceTheKnobArrives) {
+    toggle->MirrorState(true);
+    EXPECT_TRUE(slider->Toggled());
+    EXPECT_EQ(slider->Value(), 1.0f);
+    Tap();
+    scene.Run(0.05f);
+    Tap();
+    EXPECT_TRUE(toggle->IsOn()) << "not while the knob slides";
+    scene.Run(0.3f);
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(events, std::vector<bool>{false});
+    EXPECT_EQ(slider->Value(), 0.0f);
+}
+
+TEST_F(ToggleWithSwitch, TheToggleSetByCodeMovesTheSwitchAtOnce) {
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(slider->Toggled());
+    EXPECT_EQ(slider->Value(), 1.0f);
+    EXPECT_FALSE(slider->IsSliding());
+    toggle->MirrorState(false);
+    EXPECT_FALSE(slider->Toggled());
+    EXPECT_EQ(slider->Value(), 0.0f);
+    EXPECT_EQ(events, std::vector<bool>{true}) << "only the change by value";
+}
+
+TEST_F(ToggleWithSwitch, ADisabledToggleIgnoresItsSwitch) {
+    toggle->SetEnabled(false);
+    Tap();
+    scene.Run(0.3f);
+    EXPECT_TRUE(slider->Toggled());
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_TRUE(events.empty());
+}
+
 }  // namespace
 }  // namespace game
