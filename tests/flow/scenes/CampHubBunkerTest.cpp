@@ -16,6 +16,7 @@
 #include "foundation/contracts/world/ILightCutout.h"
 #include "foundation/contracts/world/ILightService.h"
 #include "hub/buildings/OfferAtBrokenBuilding.h"
+#include "items/enhancer/EnhancerDialog.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerLightComponent.h"
@@ -210,6 +211,12 @@ TEST_F(CampHubBunker, TheBackHatchLeadsUpToTheCampOnceTheGeneratorRuns) {
     EXPECT_FALSE(lid->gameObject()->ActiveInHierarchy());
     EXPECT_TRUE(open->gameObject()->ActiveInHierarchy());
     EXPECT_FALSE(Light().IsActive());
+    // The repair also opens the enhancer's screen; the player closes it before walking on.
+    auto* enhancer = Project<UIManagerProvider>().UIManager->GetDialog<EnhancerDialog>();
+    ASSERT_NE(enhancer, nullptr);
+    EXPECT_TRUE(enhancer->IsActive());
+    enhancer->Close();
+    Frames(30);
 
     ASSERT_NO_FATAL_FAILURE(Cross("BunkerDoor", MapLocation::Bunker));
     Stand(onHatch);
