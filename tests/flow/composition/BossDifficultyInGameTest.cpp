@@ -49,7 +49,10 @@
 #include "shop/offers/dialogs/BossTokenOfferDialog.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
+#include "tests/flow/composition/ScreenTaps.h"
+#include "ui/dialogs/InformationalDialog.h"
 #include "ui/widgets/RewardPackTiles.h"
+#include "ui/widgets/TooltipWidget.h"
 
 namespace game {
 namespace {
@@ -456,6 +459,43 @@ TEST_F(BossDifficultyInGame, TheBossCardShowsDropInformationAndIsNewOnce) {
         *levels->Cards().back()->gameObject()->GetComponentInChildren<BossStickersWidget>(true);
     EXPECT_FALSE(again.newSticker->ActiveSelf());
     EXPECT_TRUE(again.defaultSticker->ActiveSelf());
+    Stop();
+}
+
+// Each tile of what the boss always drops names its reward when tapped: the coins and the dog
+// tag by their resource, the equipment as that many random pieces.
+TEST_F(BossDifficultyInGame, TheGuaranteedRewardTilesExplainThemselvesWhenTapped) {
+    BootWith(TrinketsRarity::Blue);
+    ExpeditionBossDifficultyDialog& dialog = OpenDialog();
+    TooltipWidget& tooltip = *Ui().GetDialog<InformationalDialog>()->tooltip.Get();
+    const BossGuaranteedRewardsWidget& guaranteed = *dialog.bossGuaranteedRewardsWidget.Get();
+    ASSERT_NE(guaranteed.CoinsTile(), nullptr);
+    ASSERT_EQ(guaranteed.EquipmentTiles().size(), 1U);
+    const ResourcePackReward* dogTag = nullptr;
+    for (const auto* tile :
+         guaranteed.gameObject()->GetComponentsInChildren<ResourcePackReward>()) {
+        dogTag = tile != guaranteed.CoinsTile() ? tile : dogTag;
+    }
+    ASSERT_NE(dogTag, nullptr);
+    const struct {
+        const engine::Component* tile;
+        std::string label;
+        std::string text;
+    } cases[] = {
+        {guaranteed.CoinsTile(), "Coins", "Coins pay for upgrades, trades and repairs."},
+        {dogTag, "Dog Tag", std::to_string(dogTag->Amount()) + " Dog Tag"},
+        {guaranteed.EquipmentTiles().front().Get(), "Random equipment",
+         "Random pieces of equipment: 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        session_test::TapAt(*session, session_test::ScreenMiddle(*c.tile));
+        session->RunUntil([] { return false; }, 3, 1.0F / 60.0F);
+        EXPECT_TRUE(tooltip.IsActive());
+        EXPECT_EQ(tooltip.tooltipLabelText->GetText(), c.label);
+        EXPECT_EQ(tooltip.tooltipText->GetText(), c.text);
+        tooltip.Hide();
+    }
     Stop();
 }
 
