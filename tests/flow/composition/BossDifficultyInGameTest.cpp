@@ -34,6 +34,7 @@
 #include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/bosses/ExpeditionBossTokensWidget.h"
 #include "expeditions/bosses/RareLootInfoTooltip.h"
+#include "expeditions/map/CombatPowerWidget.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
@@ -501,6 +502,31 @@ TEST_F(BossDifficultyInGame, TheGuaranteedRewardTilesExplainThemselvesWhenTapped
 
 // The boss feature is unlocked in the shipped data: the map's token counter runs.
 class BossTokensInGame : public BossDifficultyInGame {};
+
+// The map's counters lead to their offers: a tap on the tokens shows the boss-token offer, one
+// on the combat power the shop's weekly offers.
+TEST_F(BossTokensInGame, TheMapsTokenCounterAndCombatPowerOpenTheirOffers) {
+    BootWith(TrinketsRarity::None, {ExpeditionZoneName::VacationDistrict});
+    Ui().OpenDialog<ExpeditionMapDialog>();
+    auto& checkpoints = session->Project()->Resolve<ICheckpointService>();
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return checkpoints.IsCheckpointCompleted("FIRST_BOSS_OPEN"); }, 600, 1.0F / 60.0F));
+    session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+    ExpeditionMapDialog& map = *Ui().GetDialog<ExpeditionMapDialog>();
+    auto* tokenOffer = Ui().GetDialog<BossTokenOfferDialog>();
+    ASSERT_NE(tokenOffer, nullptr);
+
+    session_test::TapAt(*session, session_test::ScreenMiddle(On<ExpeditionBossTokensWidget>(map)));
+    EXPECT_TRUE(session->RunUntil([&] { return tokenOffer->IsActive(); }, 60, 1.0F / 60.0F));
+    tokenOffer->Close();
+    session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+
+    // Without a server the shop waits for its time and says where it will open.
+    engine::LogCapture log;
+    session_test::TapAt(*session, session_test::ScreenMiddle(On<CombatPowerWidget>(map)));
+    EXPECT_TRUE(log.Contains("the shop opens at WeeklyOffers"));
+    Stop();
+}
 
 // The first opening grants the limit and blocks touches until the first zone's node opens; the
 // counter then follows the tokens: below the limit with the time to the next one.

@@ -167,9 +167,6 @@ constexpr std::string_view kFloatingTextKinds =
     "the floating texts' common base: scenes place its damage, currency and pulse kinds";
 constexpr std::string_view kCharacterBodies =
     "the dressed figures' common base: templates place its equipment-preview and race-bot kinds";
-constexpr std::string_view kOfferButtons =
-    "the get-more buttons of the boss requirements and the nests' result mutagen widget show "
-    "these offers through their own widgets; no shipped screen has a button of its own for them";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 constexpr std::string_view kCinematicStarts =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
@@ -322,10 +319,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducers},
-    {"OpenBossTokenOffer", kOfferButtons},
-    {"OpenCPOffers", kOfferButtons},
-    {"OpenGasOffer", kOfferButtons},
-    {"OpenMutagenBoosterOffers", kOfferButtons},
+    {"OpenGasOffer",
+     "the one shipped screen that asks for gas, the boss requirements panel, has its own "
+     "get-more button with the same rule, which this button would repeat"},
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kClipEventEffects},
     {"PilotGiveMapAction", kNpcSequences},
