@@ -5,13 +5,25 @@
 #include "assets/pools/IUiPool.h"
 #include "combat/bosses/IBossFacade.h"
 #include "config/IConfigsService.h"
+#include "config/balance/ItemHolders.h"
 #include "config/records/LootTableConfig.h"
-#include "config/records/ResourceConfigs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutElement.h"
 #include "ui/widgets/RewardPackTiles.h"
 
 namespace game {
+
+namespace {
+
+// By its resource, so the tile's tooltip can tell what it holds.
+void ShowResource(ResourcePackReward& tile, const std::string& key, int amount) {
+    ResourceHolder holder;
+    holder.key = key;
+    holder.count = amount;
+    tile.Setup(holder);
+}
+
+}  // namespace
 
 void BossGuaranteedRewardsWidget::Describe(engine::Schema<BossGuaranteedRewardsWidget>& s) {
     s.Field("rewardsContent", &BossGuaranteedRewardsWidget::rewardsContent);
@@ -83,8 +95,7 @@ engine::Task<void> BossGuaranteedRewardsWidget::SetupTiles(int levelNumber) {
     }
     Place(*coins);
     coins->transform()->SetSiblingIndex(0);
-    const auto config = configs_->GetResourceConfig(kCoinsKey);
-    coins->Setup(config != nullptr ? config->Icon() : SpriteAddress(),
+    ShowResource(*coins, kCoinsKey,
                  bossFacade_->Calculator().CalculateGuaranteedCoinsAmount(
                      bossFacade_->CurrentBossType(), levelNumber));
     coins_ = coins;
@@ -120,8 +131,7 @@ engine::Task<void> BossGuaranteedRewardsWidget::BuildFixedTiles() {
         }
         if (tile != nullptr) {
             Place(*tile);
-            const auto config = configs_->GetResourceConfig(key);
-            tile->Setup(config != nullptr ? config->Icon() : SpriteAddress(), row.amount);
+            ShowResource(*tile, key, row.amount);
             resourceRewards_.emplace_back(tile);
         }
     }

@@ -70,7 +70,10 @@
 // their defaults, and the game's components fill them in.
 namespace engine {
 void Describe(Schema<Canvas>&) {}
-void Describe(Schema<CanvasGroup>&) {}
+// A group may start faded out, as a toast that shows only on its event.
+void Describe(Schema<CanvasGroup>& s) {
+    s.Computed("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
+}
 void Describe(Schema<GraphicRaycaster>&) {}
 // A darkness or tint sets its colour in the scene; a hint drawn over buttons lets taps through.
 void Describe(Schema<Image>& s) {

@@ -34,6 +34,7 @@
 #include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/bosses/ExpeditionBossTokensWidget.h"
 #include "expeditions/bosses/RareLootInfoTooltip.h"
+#include "expeditions/map/CombatPowerWidget.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
@@ -49,7 +50,10 @@
 #include "shop/offers/dialogs/BossTokenOfferDialog.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
+#include "tests/flow/composition/ScreenTaps.h"
+#include "ui/dialogs/InformationalDialog.h"
 #include "ui/widgets/RewardPackTiles.h"
+#include "ui/widgets/TooltipWidget.h"
 
 namespace game {
 namespace {
@@ -459,8 +463,70 @@ TEST_F(BossDifficultyInGame, TheBossCardShowsDropInformationAndIsNewOnce) {
     Stop();
 }
 
+// Each tile of what the boss always drops names its reward when tapped: the coins and the dog
+// tag by their resource, the equipment as that many random pieces.
+TEST_F(BossDifficultyInGame, TheGuaranteedRewardTilesExplainThemselvesWhenTapped) {
+    BootWith(TrinketsRarity::Blue);
+    ExpeditionBossDifficultyDialog& dialog = OpenDialog();
+    TooltipWidget& tooltip = *Ui().GetDialog<InformationalDialog>()->tooltip.Get();
+    const BossGuaranteedRewardsWidget& guaranteed = *dialog.bossGuaranteedRewardsWidget.Get();
+    ASSERT_NE(guaranteed.CoinsTile(), nullptr);
+    ASSERT_EQ(guaranteed.EquipmentTiles().size(), 1U);
+    const ResourcePackReward* dogTag = nullptr;
+    for (const auto* tile :
+         guaranteed.gameObject()->GetComponentsInChildren<ResourcePackReward>()) {
+        dogTag = tile != guaranteed.CoinsTile() ? tile : dogTag;
+    }
+    ASSERT_NE(dogTag, nullptr);
+    const struct {
+        const engine::Component* tile;
+        std::string label;
+        std::string text;
+    } cases[] = {
+        {guaranteed.CoinsTile(), "Coins", "Coins pay for upgrades, trades and repairs."},
+        {dogTag, "Dog Tag", std::to_string(dogTag->Amount()) + " Dog Tag"},
+        {guaranteed.EquipmentTiles().front().Get(), "Random equipment",
+         "Random pieces of equipment: 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        session_test::TapAt(*session, session_test::ScreenMiddle(*c.tile));
+        session->RunUntil([] { return false; }, 3, 1.0F / 60.0F);
+        EXPECT_TRUE(tooltip.IsActive());
+        EXPECT_EQ(tooltip.tooltipLabelText->GetText(), c.label);
+        EXPECT_EQ(tooltip.tooltipText->GetText(), c.text);
+        tooltip.Hide();
+    }
+    Stop();
+}
+
 // The boss feature is unlocked in the shipped data: the map's token counter runs.
 class BossTokensInGame : public BossDifficultyInGame {};
+
+// The map's counters lead to their offers: a tap on the tokens shows the boss-token offer, one
+// on the combat power the shop's weekly offers.
+TEST_F(BossTokensInGame, TheMapsTokenCounterAndCombatPowerOpenTheirOffers) {
+    BootWith(TrinketsRarity::None, {ExpeditionZoneName::VacationDistrict});
+    Ui().OpenDialog<ExpeditionMapDialog>();
+    auto& checkpoints = session->Project()->Resolve<ICheckpointService>();
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return checkpoints.IsCheckpointCompleted("FIRST_BOSS_OPEN"); }, 600, 1.0F / 60.0F));
+    session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+    ExpeditionMapDialog& map = *Ui().GetDialog<ExpeditionMapDialog>();
+    auto* tokenOffer = Ui().GetDialog<BossTokenOfferDialog>();
+    ASSERT_NE(tokenOffer, nullptr);
+
+    session_test::TapAt(*session, session_test::ScreenMiddle(On<ExpeditionBossTokensWidget>(map)));
+    EXPECT_TRUE(session->RunUntil([&] { return tokenOffer->IsActive(); }, 60, 1.0F / 60.0F));
+    tokenOffer->Close();
+    session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+
+    // Without a server the shop waits for its time and says where it will open.
+    engine::LogCapture log;
+    session_test::TapAt(*session, session_test::ScreenMiddle(On<CombatPowerWidget>(map)));
+    EXPECT_TRUE(log.Contains("the shop opens at WeeklyOffers"));
+    Stop();
+}
 
 // The first opening grants the limit and blocks touches until the first zone's node opens; the
 // counter then follows the tokens: below the limit with the time to the next one.

@@ -24,11 +24,13 @@ namespace {
 const std::filesystem::path kData = std::filesystem::path(ASHCAMP_SOURCE_DIR) / "data";
 
 // Why a component is not placed yet.
-constexpr std::string_view kNests = "its scene is the zombie nests', a subsystem not landed yet";
 constexpr std::string_view kIsland = "its scene is the island hub, not shipped yet";
 constexpr std::string_view kAirport = "its scene is the airport, not shipped yet";
 constexpr std::string_view kLiveOps = "a live-ops screen, a subsystem not landed yet";
-constexpr std::string_view kShop = "a gem offer of the shop, a subsystem not landed yet";
+constexpr std::string_view kTradeSkips =
+    "a second way to skip a running trade: the trader offer's skip button opens the paid skip "
+    "dialog with the same ad and gems keys, whose gem skips are its own widgets; nothing opens "
+    "this popup";
 constexpr std::string_view kAlertsOtherTeams =
     "it alerts enemies of another team than its dying object's, and every shipped actor is an "
     "enemy: no ally, decoy or NPC actor ships yet";
@@ -153,11 +155,6 @@ constexpr std::string_view kClipEventEffects =
     "effects started by a clip's \"PlayCustomEvent\" event, and no shipped clip sends one: the "
     "shipped clips' events go to their own receivers (footsteps, hits, sounds, objectives, the "
     "dialogs' named events)";
-constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
-constexpr std::string_view kItemScreens =
-    "an item screen's piece; the item grids and offer screens that hold it have not landed";
-constexpr std::string_view kCombatPowerToast =
-    "the combat power toast waits for the HUD to hold it";
 constexpr std::string_view kProducers =
     "a producing building's piece: no shipped hub chunk holds a `Produce` building and no "
     "\"Prefabs/UI/SmallProduceDialog\" template ships";
@@ -172,11 +169,6 @@ constexpr std::string_view kFloatingTextKinds =
     "the floating texts' common base: scenes place its damage, currency and pulse kinds";
 constexpr std::string_view kCharacterBodies =
     "the dressed figures' common base: templates place its equipment-preview and race-bot kinds";
-constexpr std::string_view kOfferButtons =
-    "the get-more buttons of the boss requirements and the nests' result mutagen widget show "
-    "these offers through their own widgets; no shipped screen has a button of its own for them";
-constexpr std::string_view kShopGroups =
-    "its place is a shop group's offer (daily shop, currencies, crates), not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 constexpr std::string_view kCinematicStarts =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
@@ -234,13 +226,11 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActorLocomotion", kSimpleActors},
     {"AdjustPipePressureObjective", kKinds},
     {"AnimancerSequence", kPreviewSequences},
-    {"AtkTooltip", kItemScreens},
     {"AttractEnemiesOnDeath", kAlertsOtherTeams},
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
     {"BridgeActionOnAssemble", kBridge},
     {"BuildingVisibilityByObjective", kKinds},
-    {"CPNotificationWidget", kCombatPowerToast},
     {"CameraShakeCommandCreator", kTimedShakes},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kFonts},
@@ -265,7 +255,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierConverterWidget", kConverters},
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNpcSequences},
-    {"CpTooltip", kItemScreens},
     {"DefeatBossObjective", kKinds},
     {"DeliverResourceObjective", kKinds},
     {"DeliverResourceToNpcObjective", kKinds},
@@ -284,7 +273,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"EnhancerNpcSequence", kNpcSequences},
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
     {"EnterHubObjective", kKinds},
-    {"EquipmentRewardTooltip", kItemScreens},
     {"ExpandableElementButton", kPanelEntries},
     {"ExpandableInternetButton", kPanelEntries},
     {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},
@@ -298,7 +286,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GuardsNpcSequence", kNpcSequences},
     {"HermitNpcSequence", kNpcSequences},
     {"HidableUi", kShownByNone},
-    {"HpTooltip", kItemScreens},
     {"HubBridgeAreaTrigger", kBridge},
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
@@ -334,10 +321,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducers},
-    {"OpenBossTokenOffer", kOfferButtons},
-    {"OpenCPOffers", kOfferButtons},
-    {"OpenGasOffer", kOfferButtons},
-    {"OpenMutagenBoosterOffers", kOfferButtons},
+    {"OpenGasOffer",
+     "the one shipped screen that asks for gas, the boss requirements panel, has its own "
+     "get-more button with the same rule, which this button would repeat"},
     {"ParticlesAnimationEvent", kClipEventEffects},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
@@ -360,7 +346,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RescueNpcInHubObjective", kKinds},
     {"RescueNpcWidget", kHubRescue},
     {"ResourceDeathCinematicsTrigger", kCinematicStarts},
-    {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath",
      "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "
      "camp clears the camp of enemies; expedition points are filled by the spawning service"},
@@ -369,15 +354,20 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
     {"ScrollHorizontalContent", kBattlepassList},
     {"SetObjectsActiveOnSequenceDestinationReached", kNpcSequences},
-    {"ShopButtonReward", kShopGroups},
+    {"ShopButtonReward",
+     "the base of the daily shop's free-then-ad claim (`ShopButtonRewardSoft`, placed); no shop "
+     "group sells through a plain one"},
     {"ShopDialogGroupWidget",
      "the shop groups' common base: every group of the shop's pages names its own kind"},
     {"ShowCinematicOnObjective", kKinds},
     {"ShowComingSoonDialogOnAssemble", kComingSoon},
     {"SimpleSnapModule", kBattlepassList},
-    {"SkipToolUpgradeWithGemsButton", kShop},
-    {"SkipTradePopup", kShop},
-    {"SkipWithGemsButton", kShop},
+    {"SkipToolUpgradeWithGemsButton",
+     "nothing shows it: a running tool upgrade is skipped from its progress panel through the "
+     "paid skip dialog, and a resource the upgrade lacks is bought through the tool dialog's "
+     "get-more button and the paid get-resource dialog"},
+    {"SkipTradePopup", kTradeSkips},
+    {"SkipWithGemsButton", kTradeSkips},
     {"SmallProduceDialog", kProducers},
     {"SpawnEnemiesOnBuildingAssemble",
      "no shipped building sends enemies when assembled: the garage door is assembled from the "
@@ -396,7 +386,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "skull hit directly"},
     {"StartScavengeObjective", kKinds},
     {"StartTradeObjective", kKinds},
-    {"StatisticsInfoWidget", kItemScreens},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
@@ -408,7 +397,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"UniqueItemTruckUpgradeObjective", kKinds},
     {"UpgradeTruckObjective", kKinds},
     {"VisitExpeditionObjective", kKinds},
-    {"VisitZombieNestsObjective", kNests},
+    {"VisitZombieNestsObjective", kKinds},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
 };

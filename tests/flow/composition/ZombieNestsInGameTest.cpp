@@ -33,8 +33,10 @@
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ZombieNestsData.h"
+#include "shop/offers/dialogs/MutagenBoostersOfferDialog.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
+#include "tests/flow/composition/ScreenTaps.h"
 #include "ui/core/Button.h"
 #include "ui/core/Dialog.h"
 #include "ui/popups/ICompletable.h"
@@ -209,6 +211,26 @@ TEST_F(ZombieNestsInGame, ASaveWithAnUnfinishedNestBootsBackIntoIt) {
     EXPECT_TRUE(Nests().GlobalProgress().IsNestsActive());
     EXPECT_EQ(Nests().GlobalProgress().GetCurrentNestCollectedMutagen(), 40);
     EXPECT_EQ(Held("ZombieNestsGasMask"), 3);
+    Stop();
+}
+
+// The map's booster counter leads to the mutagen boosters' offer.
+TEST_F(ZombieNestsInGame, TheMapsBoosterCounterOpensTheBoostersOffer) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CampWithMasks()).Ok());
+    RunToHub();
+    session->World().FindObjectOfType<ExpandableZombieNestsButton>()->ForceClick();
+    ASSERT_TRUE(session->RunUntil([&] { return MapDialogOpen(); }, 60, 1.0F / 60.0F));
+    session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
+    FindDialog<ZombieNestsTutorialDialog>()->closeButton.Get()->ForceClick();
+    session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+    auto* boosters =
+        FindDialog<ZombieNestsMapDialog>()->GetComponentInChildren<MutagenBoosterWidget>();
+    ASSERT_NE(boosters, nullptr);
+
+    session_test::TapAt(*session, session_test::ScreenMiddle(*boosters));
+    EXPECT_TRUE(session->RunUntil([&] { return DialogOpen<MutagenBoostersOfferDialog>(); }, 60,
+                                  1.0F / 60.0F));
     Stop();
 }
 
