@@ -21,7 +21,7 @@
 // A merge in the camp's backpack, as a player makes it: the result's burst and its glow play
 // one freshly drawn random seed, so they burst alike.
 namespace game {
-namespace {
+namespace merge_effects_in_game {
 
 constexpr float kFrame = 1.0F / 60.0F;
 const std::string kShirt = "9c099ad4-9709-5392-a0f2-f2ab9c2b6acb";
@@ -114,5 +114,5 @@ TEST_F(MergeEffectsInGame, EachMergesBurstAndGlowPlayOneSharedSeed) {
     Stop();
 }
 
-}  // namespace
+}  // namespace merge_effects_in_game
 }  // namespace game
