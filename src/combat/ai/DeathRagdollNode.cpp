@@ -40,15 +40,13 @@ void DeathRagdollNode::OnAwake() {
     colliders_ = gameObject()->GetComponentsInChildren<engine::Collider>(true);
     // The first body found is the root's; the rest are the limbs.
     const auto bodies = gameObject()->GetComponentsInChildren<engine::Rigidbody>(true);
+    limbs_.Clear();
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         if (i == 0) {
             root_ = bodies[i];
             continue;
         }
-        engine::Transform& limb = *bodies[i]->transform();
-        auto* collider = bodies[i]->GetComponent<engine::Collider>();
-        limbs_.push_back({bodies[i], collider, collider != nullptr && collider->IsTrigger(),
-                          limb.LocalPosition(), limb.LocalRotation()});
+        limbs_.Add(*bodies[i]);
     }
 }
 
@@ -66,7 +64,7 @@ void DeathRagdollNode::OnStart() {
         root_->SetKinematic(true);
     }
     if (DebugDialog::ToggleRagdolls()) {
-        SetLimbsKinematic(false);
+        limbs_.SetKinematic(false);
         const DamageArgs& blow =
             actorHealth_ != nullptr ? actorHealth_->LastDamageArgs() : DamageArgs{};
         Activate(blow.damageOrigin, blow.deathKnockbackForce);
@@ -81,15 +79,12 @@ void DeathRagdollNode::Activate(const engine::Vector3& origin, float force) {
     if (actorAnimation_ != nullptr) {
         actorAnimation_->SetActorEnabled(false);
     }
-    SetLimbsKinematic(false);
-    SetLimbsSolid(true);
+    limbs_.SetKinematic(false);
+    limbs_.SetSolid(true);
     const float resistance =
         characterConfig_ != nullptr ? characterConfig_->knockBackResistance : 0.0F;
-    std::vector<engine::Rigidbody*> bodies;
-    for (const Limb& limb : limbs_) {
-        bodies.push_back(limb.body);
-    }
-    PushRandomBody(bodies, RagdollImpulse(transform()->Position(), origin, force, resistance));
+    PushRandomBody(limbs_.Bodies(),
+                   RagdollImpulse(transform()->Position(), origin, force, resistance));
     isActive_ = true;
 }
 
@@ -102,7 +97,7 @@ TaskStatus DeathRagdollNode::OnUpdate() {
         for (engine::Collider* collider : colliders_) {
             collider->SetEnabled(false);
         }
-        SetLimbsKinematic(true);
+        limbs_.SetKinematic(true);
         StartSinking();
         isActive_ = false;
     }
@@ -128,29 +123,9 @@ void DeathRagdollNode::StartSinking() {
         .OnComplete(putAway);
 }
 
-void DeathRagdollNode::SetLimbsSolid(bool solid) {
-    for (const Limb& limb : limbs_) {
-        if (limb.collider != nullptr) {
-            limb.collider->SetTrigger(solid ? false : limb.trigger);
-        }
-    }
-}
-
-void DeathRagdollNode::SetLimbsKinematic(bool kinematic) {
-    for (const Limb& limb : limbs_) {
-        limb.body->SetKinematic(kinematic);
-    }
-}
-
 // The pool hands the body out again: limbs, model and colliders as they were.
 void DeathRagdollNode::OnEnd() {
-    SetLimbsKinematic(true);
-    SetLimbsSolid(false);
-    for (const Limb& limb : limbs_) {
-        limb.body->SetVelocity(engine::Vector3::zero);
-        limb.body->transform()->SetLocalPosition(limb.localPosition);
-        limb.body->transform()->SetLocalRotation(limb.localRotation);
-    }
+    limbs_.Restore();
     for (engine::Collider* collider : colliders_) {
         collider->SetEnabled(true);
     }

@@ -2,11 +2,10 @@
 
 #include <vector>
 
+#include "combat/damage/RagdollLimbs.h"
 #include "engine/behaviour/Task.h"
 #include "engine/di/Injectable.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Ref.h"
 
 namespace engine {
 class Collider;
@@ -46,19 +45,7 @@ protected:
     void OnEnd() override;
 
 private:
-    // A limb's collider is a trigger while the enemy lives, so it does not push the body it
-    // sits in; the ragdoll makes it solid.
-    struct Limb {
-        engine::Rigidbody* body;
-        engine::Collider* collider;
-        bool trigger;
-        engine::Vector3 localPosition;
-        engine::Quaternion localRotation;
-    };
-
     void Activate(const engine::Vector3& origin, float force);
-    void SetLimbsKinematic(bool kinematic);
-    void SetLimbsSolid(bool solid);
     void StartSinking();
 
     IActorHealth* actorHealth_ = nullptr;
@@ -68,7 +55,7 @@ private:
     ActorEnemy* enemy_ = nullptr;
     IEnemyFacade* enemyFacade_ = nullptr;
     std::vector<engine::Collider*> colliders_;
-    std::vector<Limb> limbs_;
+    RagdollLimbs limbs_;
     engine::Rigidbody* root_ = nullptr;
     bool rootWasKinematic_ = false;
     engine::Vector3 modelLocalPosition_;

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/debug/DebugDialog.h"
 #include "player/behaviour/IActorAnimation.h"
@@ -37,6 +38,12 @@ void RagdollOnDeath::OnInit(ActorView& actorView) {
     actorHealth_ = actorView.Get<IActorHealth>();
     actorAnimation_ = actorView.Get<IActorAnimation>();
     rigidbodies_ = gameObject()->GetComponentsInChildren<engine::Rigidbody>(true);
+    limbs_.Clear();
+    for (engine::Rigidbody* body : rigidbodies_) {
+        if (body->gameObject() != gameObject()) {
+            limbs_.Add(*body);
+        }
+    }
     characterConfig_ = actorView.GetConfig<CharacterConfig>();
     col_ = GetComponent<engine::Collider>();
     SetKinematic(true);
@@ -48,6 +55,14 @@ void RagdollOnDeath::OnInit(ActorView& actorView) {
 
 void RagdollOnDeath::Unsubscribe() {
     death_.Reset();
+}
+
+void RagdollOnDeath::OnDisable() {
+    if (engine::Transform* model = visuals.Get()) {
+        engine::TweenManager::Current().KillTarget(model);
+    }
+    isActive_ = false;
+    limbs_.Restore();
 }
 
 void RagdollOnDeath::OnDeath(const DamageArgs& blow) {
@@ -68,11 +83,18 @@ void RagdollOnDeath::Activate(const engine::Vector3& origin, float force) {
     if (actorAnimation_ != nullptr) {
         actorAnimation_->SetActorEnabled(false);
     }
-    SetKinematic(false);
+    // The limbs fall while the actor's own body, which carries the whole figure, holds still:
+    // pushed, it would glide the model off. An actor without limbs falls as its one body.
+    const std::vector<engine::Rigidbody*> limbs = limbs_.Bodies();
+    const std::vector<engine::Rigidbody*>& falling = limbs.empty() ? rigidbodies_ : limbs;
+    SetKinematic(true);
+    for (engine::Rigidbody* body : falling) {
+        body->SetKinematic(false);
+    }
+    limbs_.SetSolid(true);
     const float resistance =
         characterConfig_ != nullptr ? characterConfig_->knockBackResistance : 0.0F;
-    PushRandomBody(rigidbodies_,
-                   RagdollImpulse(transform()->Position(), origin, force, resistance));
+    PushRandomBody(falling, RagdollImpulse(transform()->Position(), origin, force, resistance));
     isActive_ = true;
 }
 
@@ -83,6 +105,7 @@ void RagdollOnDeath::Process(float&) {
     timelapsed_ += engine::Time::DeltaTime();
     if (timelapsed_ >= kSettleTime) {
         SetKinematic(true);
+        limbs_.SetSolid(false);
         StartSinking();
         isActive_ = false;
     }
@@ -98,8 +121,9 @@ void RagdollOnDeath::SetKinematic(bool kinematic) {
 void RagdollOnDeath::StartSinking() {
     auto* enemy = GetComponent<ActorEnemy>();
     IEnemyFacade* facade = enemyFacade_;
-    auto putAway = [enemy, facade, self = engine::Ref<engine::GameObject>(gameObject())] {
+    auto putAway = [this, enemy, facade, self = engine::Ref<engine::GameObject>(gameObject())] {
         if (self.Get() != nullptr && enemy != nullptr && facade != nullptr) {
+            limbs_.Restore();
             facade->Pool().Put(enemy);
         }
     };

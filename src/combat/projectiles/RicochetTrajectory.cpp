@@ -1,5 +1,7 @@
 #include "combat/projectiles/RicochetTrajectory.h"
 
+#include <cmath>
+
 #include "combat/projectiles/ProjectileMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -40,13 +42,34 @@ void RicochetTrajectory::Process(float&) {
 }
 
 void RicochetTrajectory::OnCollisionEnter(const engine::Collision& collision) {
-    if (hitsCount_ >= ricochetAmount || collision.collider == nullptr ||
-        collision.contacts.empty() || collision.collider->gameObject()->Layer() != kRicochetLayer) {
+    if (collision.collider == nullptr || collision.contacts.empty()) {
         return;
     }
     const engine::ContactPoint& contact = collision.contacts.front();
+    Bounce(*collision.collider, contact.normal, contact.point);
+}
+
+// A projectile whose collider is a trigger (so that it passes the player and hurts it on the way)
+// touches walls without a contact: the wall's face it came through gives the normal.
+void RicochetTrajectory::OnTriggerEnter(engine::Collider& other) {
+    if (hitsCount_ < ricochetAmount && other.gameObject()->Layer() == kRicochetLayer &&
+        !other.IsTrigger()) {
+        const engine::Vector3 at = transform()->Position();
+        Bounce(other, FaceNormal(other.WorldBounds(), at), other.WorldBounds().ClosestPoint(at));
+        return;
+    }
+    if (ProjectileMath::OnLayers(*other.gameObject(), affectedLayers)) {
+        impactHandlers_.Run({owner_, other.gameObject(), other.transform()->Position(), damage_});
+    }
+}
+
+void RicochetTrajectory::Bounce(engine::Collider& wall, const engine::Vector3& normal,
+                                const engine::Vector3& point) {
+    if (hitsCount_ >= ricochetAmount || wall.gameObject()->Layer() != kRicochetLayer) {
+        return;
+    }
     const engine::Vector3 reflected =
-        velocity_ - contact.normal * (2.0F * engine::Vector3::Dot(velocity_, contact.normal));
+        velocity_ - normal * (2.0F * engine::Vector3::Dot(velocity_, normal));
     velocity_ = ProjectileMath::Normalized(reflected) * speed;
     ++hitsCount_;
     if (hitsCount_ >= ricochetAmount) {
@@ -55,13 +78,19 @@ void RicochetTrajectory::OnCollisionEnter(const engine::Collision& collision) {
         }
         OnDisposed.Raise();
     }
-    impactHandlers_.Run({owner_, collision.collider->gameObject(), contact.point, damage_});
+    impactHandlers_.Run({owner_, wall.gameObject(), point, damage_});
 }
 
-void RicochetTrajectory::OnTriggerEnter(engine::Collider& other) {
-    if (ProjectileMath::OnLayers(*other.gameObject(), affectedLayers)) {
-        impactHandlers_.Run({owner_, other.gameObject(), other.transform()->Position(), damage_});
+// The level normal of the box side nearest to the point, facing it.
+engine::Vector3 RicochetTrajectory::FaceNormal(const engine::Bounds& box,
+                                               const engine::Vector3& point) {
+    const engine::Vector3 offset = point - box.Center();
+    const float outX = std::abs(offset.x) - box.Extents().x;
+    const float outZ = std::abs(offset.z) - box.Extents().z;
+    if (outX >= outZ) {
+        return {offset.x < 0.0F ? -1.0F : 1.0F, 0.0F, 0.0F};
     }
+    return {0.0F, 0.0F, offset.z < 0.0F ? -1.0F : 1.0F};
 }
 
 }  // namespace game

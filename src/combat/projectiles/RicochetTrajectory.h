@@ -10,6 +10,8 @@
 #include "foundation/states/IProcessable.h"
 
 namespace engine {
+class Bounds;
+class Collider;
 class Rigidbody;
 }  // namespace engine
 
@@ -17,7 +19,8 @@ namespace game {
 
 // Flies level and bounces off the ricochet walls (layer 17) until its last allowed contact,
 // where it stops and raises OnDisposed. Every wall contact and every trigger entry on the
-// affected layers is an impact; triggers do not count as bounces.
+// affected layers is an impact; triggers do not count as bounces. A projectile whose own
+// collider is a trigger bounces where it enters a solid wall.
 class RicochetTrajectory final : public ActorComponent,
                                  public IProjectileTrajectory,
                                  public IProcessable,
@@ -47,6 +50,10 @@ protected:
     void Awake() override;
 
 private:
+    void Bounce(engine::Collider& wall, const engine::Vector3& normal,
+                const engine::Vector3& point);
+    static engine::Vector3 FaceNormal(const engine::Bounds& box, const engine::Vector3& point);
+
     int damage_ = 0;
     int hitsCount_ = 0;
     engine::Vector3 velocity_;

@@ -171,6 +171,41 @@ TEST_F(ProjectileFlight, ARicochetReflectsOffItsWallsStopsAtTheLastAndStillRepor
     EXPECT_EQ(hits[2].damage, 7);
 }
 
+// A projectile whose collider is a trigger bounces where it enters a solid wall, off the face it
+// came through; a wall that is itself a trigger is only an impact.
+TEST_F(ProjectileFlight, ATriggerRicochetBouncesOffTheFaceOfTheSolidWallItEnters) {
+    Projectile& shot = PhysicalShot<RicochetTrajectory, RecordingImpact>();
+    auto& ricochet = *shot.GetComponent<RicochetTrajectory>();
+    ricochet.ricochetAmount = 2;
+    ricochet.speed = 2.0F;
+    ricochet.affectedLayers = 1 << kWallLayer;
+    shot.Activate(nullptr, TargetPositionRequest(engine::Vector3{1.0F, 0.0F, 1.0F}), 7);
+
+    engine::Collider& ghost = Solid(kWallLayer, {0.0F, 0.0F, 3.0F});
+    ghost.SetTrigger(true);
+    ricochet.OnTriggerEnter(ghost);
+    EXPECT_EQ(ricochet.HitsCount(), 0);
+
+    // The north wall's south face: only the z part turns.
+    engine::Collider& north = Solid(kWallLayer, {0.0F, 0.0F, 3.0F});
+    shot.transform()->SetPosition({0.2F, 0.0F, 2.4F});
+    ricochet.OnTriggerEnter(north);
+    EXPECT_EQ(ricochet.HitsCount(), 1);
+    EXPECT_GT(ricochet.Velocity().x, 0.0F);
+    EXPECT_LT(ricochet.Velocity().z, 0.0F);
+    // The east wall's west face: the x part turns, and the last bounce stops it.
+    engine::Collider& east = Solid(kWallLayer, {3.0F, 0.0F, 0.0F});
+    shot.transform()->SetPosition({2.4F, 0.0F, 0.1F});
+    ricochet.OnTriggerEnter(east);
+    EXPECT_LT(ricochet.Velocity().x, 0.0F);
+    EXPECT_LT(ricochet.Velocity().z, 0.0F);
+    EXPECT_TRUE(shot.GetComponent<engine::Rigidbody>()->IsKinematic());
+    const auto& hits = shot.GetComponent<RecordingImpact>()->hits;
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[1].gameObject, north.gameObject());
+    EXPECT_EQ(hits[2].gameObject, east.gameObject());
+}
+
 // An expired seeker goes back to the pool first and then reports damage 0 and no object; one
 // without a live target flies straight on until then.
 TEST_F(ProjectileFlight, AnExpiredSeekerIsPooledThenReportsNothingHitWithDamageZero) {

@@ -11,12 +11,16 @@
 #include "audiofx/vfx/ParticleController.h"
 #include "audiofx/vfx/Vfx.h"
 #include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorHealth.h"
 #include "combat/actors/Combat.h"
 #include "combat/bosses/BossIntroduction.h"
 #include "combat/bosses/IBossDataProviderService.h"
 #include "combat/bosses/IBossFacade.h"
 #include "combat/bosses/IBossesConfigsService.h"
 #include "combat/effects/LineExplosion.h"
+#include "combat/projectiles/FloatingWeapon.h"
+#include "combat/projectiles/ReturnBackToOwner.h"
+#include "combat/projectiles/RicochetTrajectory.h"
 #include "config/IConfigsService.h"
 #include "config/records/BossLevelConfig.h"
 #include "economy/loot/ResourceLootDrop.h"
@@ -29,6 +33,7 @@
 #include "engine/scene/World.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
 #include "foundation/contracts/audiofx/IBossShotVfx.h"
+#include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -189,6 +194,47 @@ TEST_F(BossesInGame, TheTrainCrashFightPlacesTheTrainBossInItsArenaWhereItsWindm
         [&] { return !session->World().FindObjectsOfType<LineExplosion>().empty(); }, 60 * 12,
         1.0F / 60.0F))
         << "its line blasts go off in the arena";
+    Stop();
+}
+
+// The shopping mall's boss fight: below half health the boss throws its floating weapon at the
+// player, the weapon bounces off the arena's walls twice, flies back and is in the boss's hand
+// again.
+TEST_F(BossesInGame, TheShoppingMallBossesWeaponRicochetsOffTheArenaWallsAndComesBackToItsHand) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
+    RunToHub();
+    BossIntroduction* introduction =
+        EnterFight(ExpeditionZoneName::ShoppingMall, EnemyType::ShoppingMallBoss, 1);
+    ASSERT_NE(introduction, nullptr);
+    ActorEnemy& boss = *introduction->BossEnemy();
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    player->InitHealth(500000);
+    WalkIn(*introduction);
+    auto& health = *boss.GetComponent<ActorHealth>();
+    health.TakeDamage(DamageArgs(health.MaxHealth() * 6 / 10, player, &health));
+    health.SetDamageable(false);  // the player's own fire does not end the fight meanwhile
+    boss.GetComponent<Combat>()->SetTarget(player);
+    const engine::GameObject* hand = boss.GetComponent<FloatingWeapon>()->visual.Get();
+    ASSERT_NE(hand, nullptr);
+
+    RicochetTrajectory* thrown = nullptr;
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            const auto flights = session->World().FindObjectsOfType<RicochetTrajectory>();
+            thrown = flights.empty() ? nullptr : flights.front();
+            return thrown != nullptr;
+        },
+        60 * 15, 1.0F / 60.0F))
+        << "the weapon thrown";
+    EXPECT_FALSE(hand->ActiveSelf()) << "out of the hand";
+    EXPECT_TRUE(session->RunUntil([&] { return thrown->HitsCount() == 2; }, 60 * 5, 1.0F / 60.0F))
+        << "two bounces off the walls";
+    EXPECT_TRUE(thrown->GetComponent<ReturnBackToOwner>()->IsReturning());
+    EXPECT_TRUE(session->RunUntil([&] { return !thrown->gameObject()->ActiveSelf(); }, 60 * 2,
+                                  1.0F / 60.0F))
+        << "back at the boss";
+    EXPECT_TRUE(hand->ActiveSelf()) << "in its hand again";
     Stop();
 }
 

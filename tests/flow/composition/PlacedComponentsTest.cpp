@@ -26,19 +26,10 @@ const std::filesystem::path kData = std::filesystem::path(ASHCAMP_SOURCE_DIR) / 
 // Why a component is not placed yet.
 constexpr std::string_view kIsland = "its scene is the island hub, not shipped yet";
 constexpr std::string_view kAirport = "its scene is the airport, not shipped yet";
-constexpr std::string_view kLiveOps = "a live-ops screen, a subsystem not landed yet";
 constexpr std::string_view kTradeSkips =
     "a second way to skip a running trade: the trader offer's skip button opens the paid skip "
     "dialog with the same ad and gems keys, whose gem skips are its own widgets; nothing opens "
     "this popup";
-constexpr std::string_view kAlertsOtherTeams =
-    "it alerts enemies of another team than its dying object's, and every shipped actor is an "
-    "enemy: no ally, decoy or NPC actor ships yet";
-constexpr std::string_view kTreeRagdolls =
-    "every shipped enemy's death is its tree's (a ragdoll death task, or the exploder's own "
-    "blast), which this part would repeat";
-constexpr std::string_view kEdgeMarkers =
-    "no shipped projectile or telegraph is marked on the screen edge yet";
 constexpr std::string_view kConverters = "no converter building ships in the camp yet";
 constexpr std::string_view kNpcSequences =
     "placed with the camp's NPC sequences, a hub feature not landed yet";
@@ -226,7 +217,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActorLocomotion", kSimpleActors},
     {"AdjustPipePressureObjective", kKinds},
     {"AnimancerSequence", kPreviewSequences},
-    {"AttractEnemiesOnDeath", kAlertsOtherTeams},
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
     {"BridgeActionOnAssemble", kBridge},
@@ -269,7 +259,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DisablePlayerWhileCinematicActive", kCinematicScenery},
     {"DisableWhenCarFar", kDriveScenery},
     {"DynamicUpgradeTruckObjective", kKinds},
-    {"EnableWaypoint", kEdgeMarkers},
     {"EnhancerNpcSequence", kNpcSequences},
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
     {"EnterHubObjective", kKinds},
@@ -339,7 +328,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Produce", kProducers},
     {"ProduceUiTrigger", kProducers},
     {"PumpCisternFuelObjective", kKinds},
-    {"RagdollOnDeath", kTreeRagdolls},
     {"RemoveResourceAfterObjectiveCompleted", kKinds},
     {"RepairableResourceConverterAnimation", kRepairedConverters},
     {"RequestNavigationRescanOnObjectiveCompleted", kObjectivePassages},

@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "assets/IAssets.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorHealth.h"
 #include "combat/actors/Combat.h"
 #include "combat/actors/MachineGun.h"
+#include "combat/damage/RagdollOnDeath.h"
 #include "combat/effects/Explosion.h"
 #include "combat/effects/LineExplosion.h"
 #include "combat/enemies/IEnemyFacade.h"
@@ -17,12 +20,16 @@
 #include "combat/projectiles/ShadowIndicator.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
 #include "engine/scenefile/Template.h"
 #include "engine/tasks/Task.h"
 #include "foundation/contracts/combat/DamageArgs.h"
+#include "foundation/contracts/combat/IActorHealth.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "world/waypoints/IWaypointManager.h"
 
 namespace game {
 namespace {
@@ -88,7 +95,8 @@ TEST_F(Session, ShippedEnemiesUseTheirAbilitiesOnThePlayer) {
 
 // The shipped jumper leaps at the player: it is seen in the air and lands within reach. The
 // shipped ShoppingMall boss hooks the player in and strikes critically; below half health its
-// other tree throws its floating weapon and sends homing skulls.
+// other tree throws its floating weapon and sends homing skulls, each marked on the screen's
+// edge while it flies and no longer once it is gone.
 TEST_F(Session, TheJumperLeapsAndTheShoppingMallBossHooksThenThrowsBelowHalfHealth) {
     PlayerBehaviour* player = CampPlayerAt(engine::Vector3::zero, 50000);
     ASSERT_NE(player, nullptr);
@@ -151,6 +159,30 @@ TEST_F(Session, TheJumperLeapsAndTheShoppingMallBossHooksThenThrowsBelowHalfHeal
     EXPECT_TRUE(
         session->RunUntil([&] { return flying("Projectile_Skull"); }, 60 * 15, kAbilityFrame))
         << "a skull sent";
+    IWaypointManager* waypoints = Project<IWaypointManagerProvider>().WaypointManager();
+    ASSERT_NE(waypoints, nullptr);
+    // The marks on skulls, and how many of them mark a skull that no longer flies.
+    const auto skullMarks = [&] {
+        std::pair<std::size_t, std::size_t> marks{0, 0};
+        for (const TrackedWaypoint& mark : waypoints->TrackedWaypoints()) {
+            const engine::Transform* target = mark.waypointTransform.Get();
+            if (target != nullptr &&
+                target->gameObject()->Name().find("Projectile_Skull") != std::string::npos) {
+                ++marks.first;
+                marks.second += target->gameObject()->ActiveInHierarchy() ? 0 : 1;
+            }
+        }
+        return marks;
+    };
+    EXPECT_GE(skullMarks().first, 1U) << "the skull is marked";
+    bool stale = false;
+    session->RunUntil(
+        [&] {
+            stale = stale || skullMarks().second > 0;
+            return false;
+        },
+        60 * 7, kAbilityFrame);
+    EXPECT_FALSE(stale) << "a mark outlived its skull";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ability"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Hook"));
 }
@@ -209,6 +241,123 @@ TEST_F(Session, TheTrainBossTurnsItsWindmillOfLineBlastsAndSpraysItsMinigun) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ability"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Windmill"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Spreadfire"));
+}
+
+// The shipped jumper's death is a ragdoll of its own: its hips fall solid, its model sinks and
+// the pool takes the body back about 8.3 s later, whole for its next life. A jumper put away
+// mid-fall, as a cleared hub does, is not put away again by that fall in its next life.
+TEST_F(Session, TheShippedJumperFallsAsARagdollAndComesBackWholeAndOnlyOnce) {
+    // Out of the jumper's sight and out of the player's reach.
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -15.0F}, 5000);
+    ASSERT_NE(player, nullptr);
+    const auto take = [&]() -> ActorEnemy* {
+        engine::Task<ActorEnemy*> taking = Project<IEnemyFacade>().Pool().TakeEnemy(
+            EnemyType::Jumper, 1, engine::Vector3{0.0F, 0.0F, 6.0F}, {});
+        return session->RunUntil([&] { return taking.IsDone(); }, 60, kAbilityFrame)
+                   ? taking.Result()
+                   : nullptr;
+    };
+    const auto kill = [&](ActorEnemy& jumper) {
+        auto& health = *jumper.GetComponent<ActorHealth>();
+        health.TakeDamage(
+            DamageArgs(health.MaxHealth() * 2, player, &health, 0.0F, 3.0F, engine::Vector3::zero));
+    };
+    const auto run = [&](float seconds) {
+        session->RunUntil([] { return false; }, static_cast<int>(seconds * 60.0F), kAbilityFrame);
+    };
+
+    ActorEnemy* jumper = take();
+    ASSERT_NE(jumper, nullptr);
+    engine::Rigidbody* hips = nullptr;
+    for (engine::Rigidbody* body :
+         jumper->gameObject()->GetComponentsInChildren<engine::Rigidbody>()) {
+        hips = body->gameObject()->Name() == "Hips" ? body : hips;
+    }
+    ASSERT_NE(hips, nullptr);
+    auto& hipsCollider = *hips->GetComponent<engine::Collider>();
+    const engine::Vector3 hipsAt = hips->transform()->LocalPosition();
+    const auto& ragdoll = *jumper->GetComponent<RagdollOnDeath>();
+
+    kill(*jumper);
+    EXPECT_TRUE(ragdoll.IsActive());
+    EXPECT_FALSE(hips->IsKinematic()) << "the hips fall";
+    EXPECT_FALSE(hipsCollider.IsTrigger()) << "solid, on the ground";
+    run(8.0F);
+    EXPECT_TRUE(jumper->gameObject()->ActiveSelf()) << "still sinking";
+    run(0.5F);
+    EXPECT_FALSE(jumper->gameObject()->ActiveSelf()) << "back in the pool";
+
+    ASSERT_EQ(take(), jumper) << "the same body, handed out again";
+    EXPECT_LT(engine::Vector3::Distance(hips->transform()->LocalPosition(), hipsAt), 1e-4F);
+    EXPECT_TRUE(hips->IsKinematic());
+    EXPECT_TRUE(hipsCollider.IsTrigger());
+    EXPECT_FALSE(ragdoll.IsActive());
+
+    kill(*jumper);
+    run(2.0F);
+    Project<IEnemyFacade>().Pool().Put(jumper);
+    ASSERT_EQ(take(), jumper);
+    EXPECT_LT(engine::Vector3::Distance(hips->transform()->LocalPosition(), hipsAt), 1e-4F);
+    run(9.0F);
+    EXPECT_TRUE(jumper->gameObject()->ActiveSelf()) << "its old fall put it away again";
+    EXPECT_TRUE(jumper->GetComponent<ActorHealth>()->Alive());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
+}
+
+// A shipped scrap car's crash rouses the zombies within 10 m of it: they notice it and show on
+// the compass; one farther off stays as it was.
+TEST_F(Session, TheCrashOfAShippedScrapCarRousesTheZombiesWithinTenMetres) {
+    // Out of the walkers' own sight.
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -20.0F}, 5000);
+    ASSERT_NE(player, nullptr);
+    const auto car = Project<IAssets>().Load<engine::Template>("Resources/ScrapCar");
+    ASSERT_NE(car, nullptr);
+    engine::GameObject* crashed = Project<IAssets>().Instantiate(*car, engine::Vector3::zero);
+    ASSERT_NE(crashed, nullptr);
+    struct Zombie {
+        engine::Vector3 at;
+        bool roused;
+        ActorEnemy* walker = nullptr;
+        int notices = 0;
+        engine::ScopedSubscription noticing;
+    };
+    std::vector<Zombie> zombies;
+    zombies.push_back({{0.0F, 0.0F, 6.0F}, true, nullptr, 0, {}});
+    zombies.push_back({{8.0F, 0.0F, 0.0F}, true, nullptr, 0, {}});
+    zombies.push_back({{12.0F, 0.0F, 0.0F}, false, nullptr, 0, {}});
+    for (Zombie& zombie : zombies) {
+        engine::Task<ActorEnemy*> taking =
+            Project<IEnemyFacade>().Pool().TakeEnemy(EnemyType::Walker, 1, zombie.at, {});
+        ASSERT_TRUE(session->RunUntil([&] { return taking.IsDone(); }, 60, kAbilityFrame));
+        zombie.walker = taking.Result();
+        ASSERT_NE(zombie.walker, nullptr);
+        zombie.noticing = engine::ScopedSubscription(
+            zombie.walker->GetComponent<Combat>()->OnNotified(), [&zombie] { ++zombie.notices; });
+    }
+    session->RunUntil([] { return false; }, 10, kAbilityFrame);
+    IWaypointManager* waypoints = Project<IWaypointManagerProvider>().WaypointManager();
+    ASSERT_NE(waypoints, nullptr);
+    const auto marked = [&](const ActorEnemy& walker) {
+        for (const TrackedWaypoint& mark : waypoints->TrackedWaypoints()) {
+            if (mark.waypointTransform.Get() == walker.transform()) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    auto& health = *crashed->GetComponent<IActorHealth>();
+    health.TakeDamage(DamageArgs(health.MaxHealth(), player, &health));
+    ASSERT_FALSE(health.Alive());
+    // Its crash ends with its death clip.
+    ASSERT_TRUE(session->RunUntil([&] { return !crashed->ActiveSelf(); }, 60 * 2, kAbilityFrame));
+    session->RunUntil([] { return false; }, 2, kAbilityFrame);
+    for (const Zombie& zombie : zombies) {
+        SCOPED_TRACE(zombie.at.x + zombie.at.z);
+        EXPECT_EQ(zombie.notices, zombie.roused ? 1 : 0);
+        EXPECT_EQ(marked(*zombie.walker), zombie.roused);
+    }
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "AttractEnemiesOnDeath"));
 }
 
 // A bolt that hits the shipped walker stays stuck in its hips for the rest of its life; a second

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "flow/composition/GameSession.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
