@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/loop/RealTimeDriver.h"
 #include "engine/math/Guid.h"
 #include "engine/time/CrashReportHandler.h"
@@ -94,6 +95,9 @@ int GameRunner::Run() {
             return 2;
         }
     }
+    // The headless device stands in for a phone: touches only. A mouse left present would hover
+    // at the screen's corner and hit-test every canvas each frame for nothing.
+    engine::Input::SetMousePresent(false);
     if (!StartServer()) {
         std::fprintf(stderr, "ashcamp: the local server did not start\n");
         return 1;

@@ -49,6 +49,21 @@ void PrintEnemy(const char* verb, game::IEnemy& enemy) {
     PrintAt("enemy: ", actor->gameObject()->Name() + " " + verb, actor->transform()->Position());
 }
 
+// The hunt puts the detector right under the gameplay dialog; looking through the dialog's
+// whole tree each frame would cost the frame far more.
+const game::MetalDetectorWidget* ShownDetector(const game::GameplayDialog& gameplay) {
+    const engine::Transform* dialog = gameplay.transform();
+    for (int i = 0; i < dialog->ChildCount(); ++i) {
+        const engine::GameObject* child = dialog->GetChild(i)->gameObject();
+        if (child->ActiveInHierarchy()) {
+            if (const auto* detector = child->GetComponent<game::MetalDetectorWidget>()) {
+                return detector;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void PlayTrace::TracePanel(const game::IUIManager& ui) {
@@ -65,9 +80,8 @@ void PlayTrace::TracePanel(const game::IUIManager& ui) {
 
 void PlayTrace::TraceDetector(const game::IUIManager& ui) {
     const auto* gameplay = ui.GetDialog<game::GameplayDialog>();
-    const auto* detector = gameplay != nullptr
-                               ? gameplay->GetComponentInChildren<game::MetalDetectorWidget>()
-                               : nullptr;
+    const game::MetalDetectorWidget* detector =
+        gameplay != nullptr ? ShownDetector(*gameplay) : nullptr;
     const engine::Text* reading = detector != nullptr ? detector->distanceText.Get() : nullptr;
     int lit = -1;
     // Out of the pool, the detector reads nothing until the hunt first feeds it.

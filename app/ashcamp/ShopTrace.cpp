@@ -85,10 +85,14 @@ const game::AbstractLimitedOfferDialog* ActiveLimitedOffer(const game::IUIManage
 }  // namespace
 
 void ShopTrace::TracePagers(const game::ShopDialog& shop) {
+    // A closed shop shows no pages; walking its whole tree each frame would cost the frame.
+    if (!shop.IsActive()) {
+        return;
+    }
     for (const game::HorizontalPagination* pager :
          shop.gameObject()->GetComponentsInChildren<game::HorizontalPagination>(true)) {
         const engine::Transform* group = pager->transform()->Parent();
-        if (group == nullptr || !shop.IsActive()) {
+        if (group == nullptr) {
             continue;
         }
         const std::string name = group->gameObject()->Name();
