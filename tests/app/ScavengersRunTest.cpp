@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -30,6 +31,12 @@ const std::filesystem::path kStartScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengersStart.input";
 const std::filesystem::path kClaimScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengersClaim.input";
+const std::filesystem::path kBikeScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengersBike.input";
+const std::filesystem::path kBikeClaimScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengersBikeClaim.input";
+constexpr const char* kBikeGuid = "c3a7e2d4-58b1-4f06-9e2a-7d41b6f0a913";
+constexpr long long kBikeRepairSeconds = 3600;
 
 // The scavenger rescued and met before, the gas for one run in the inventory.
 void StoreRescuedScavengerPlayer(const SaveFolder& save) {
@@ -42,6 +49,18 @@ void StoreRescuedScavengerPlayer(const SaveFolder& save) {
     game::ScavengersSaveData scavengers;
     scavengers.scavengersMeetCinematicShowed = true;  // their hug was seen at the rescue
     save.StoreRecord(scavengers);
+}
+
+// The bike's repair state as the camp's map record holds it; none before it is first touched.
+const game::RepairableBuildingData* StoredBike(const game::GameSaveDataV2& progress) {
+    const game::MapSaveData* camp = progress.mapsData.Find(game::MapType::CampHub);
+    if (camp == nullptr) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(camp->repairableBuildingsData, [](const auto& entry) {
+        return entry.buildingId == kBikeGuid;
+    });
+    return found != camp->repairableBuildingsData.end() ? &*found : nullptr;
 }
 
 // The rescued scavengers' floating widget opens their dialog, whose loot tab spends the gas on
@@ -84,6 +103,41 @@ TEST(ScavengersRun, AScavengeStartedFromTheCampIsClaimedAfterItsRunAndKeptOverAR
     EXPECT_EQ(rebooted.currentLevelIndex, level);
     EXPECT_EQ(save.StoredRecord<game::InventorySaveData>().collectedResources,
               held.collectedResources);
+}
+
+// Walking onto the scavengers' broken bike opens its repair dialog, whose taps place the Wood
+// and start the assembly; a later start, the server's clock past the assembly, claims it from
+// the claim dialog over the bike.
+TEST(ScavengersRun, TheBrokenBikeTakesTheWoodAndIsClaimedAfterItsAssembly) {
+    SaveFolder save;
+    StoreRescuedScavengerPlayer(save);
+    game::InventorySaveData inventory;
+    inventory.collectedResources.emplace_back("Wood", 10, false);
+    save.StoreRecord(inventory);
+
+    const RunResult repair = RunAshcamp(save, kFrames, {}, kBikeScript);
+
+    ASSERT_EQ(repair.exitCode, 0) << repair.log;
+    EXPECT_THAT(repair.log, Not(HasSubstr("tap: no active UI element")));
+    EXPECT_THAT(repair.fight, Contains("dialog: RepairDialog opened")) << repair.log;
+    EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "Wood"), 0);
+    const auto started = save.StoredRecord<game::GameSaveDataV2>();
+    const game::RepairableBuildingData* bike = StoredBike(started);
+    ASSERT_NE(bike, nullptr) << repair.log;
+    EXPECT_TRUE(bike->isInProgress);
+    ASSERT_TRUE(bike->actionData);
+    EXPECT_FALSE(bike->actionData->isCompleted);
+
+    const RunResult claim =
+        RunAshcamp(save, kFrames, {}, kBikeClaimScript, {}, kBikeRepairSeconds + 60);
+
+    ASSERT_EQ(claim.exitCode, 0) << claim.log;
+    EXPECT_THAT(claim.log, Not(HasSubstr("tap: no active UI element")));
+    const auto claimed = save.StoredRecord<game::GameSaveDataV2>();
+    bike = StoredBike(claimed);
+    ASSERT_NE(bike, nullptr);
+    ASSERT_TRUE(bike->actionData);
+    EXPECT_TRUE(bike->actionData->isCompleted) << claim.log;
 }
 
 }  // namespace scavengers_run
