@@ -10,6 +10,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/internal/ColliderBody.h"
 #include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/SolidDispatcher.h"
 #include "engine/physics/internal/TriggerTracker.h"
 
 namespace engine {
@@ -96,7 +97,7 @@ private:
 
     World& world_;
     btDefaultCollisionConfiguration configuration_{PoolSizes()};
-    btCollisionDispatcher dispatcher_{&configuration_};
+    SolidDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
