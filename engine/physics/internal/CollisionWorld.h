@@ -11,6 +11,7 @@
 #include "engine/physics/internal/ColliderBody.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/SolidDispatcher.h"
+#include "engine/physics/internal/SphereCapsuleAlgorithm.h"
 #include "engine/physics/internal/TriggerTracker.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ private:
 
     World& world_;
     btDefaultCollisionConfiguration configuration_{PoolSizes()};
+    SphereCapsuleAlgorithm::CreateFunc sphereCapsule_;
     SolidDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
