@@ -26,16 +26,6 @@ bool Same(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
-// A world scale read through a rotated parent wobbles in its last bits from frame to frame;
-// rebuilding the shape for that would remake the body each time its object turns.
-bool SameScale(const Vector3& a, const Vector3& b) {
-    constexpr float kRelative = 1e-5f;
-    const auto near = [](float x, float y) {
-        return std::abs(x - y) <= kRelative * std::max(std::abs(x), std::abs(y));
-    };
-    return near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z);
-}
-
 // Drag as a per-second exponential decay, the form Bullet's damping takes.
 float Damping(float drag) {
     return 1.0f - std::exp(-drag);
@@ -287,12 +277,11 @@ void CollisionWorld::Place(ColliderBody& body) {
     const Vector3 position = transform.Position();
     const Quaternion rotation = transform.Rotation();
     const Vector3 scale = transform.LossyScale();
-    const bool sameScale = SameScale(scale, body.scale);
-    if (Same(position, body.position) && Same(rotation, body.rotation) && sameScale &&
+    if (Same(position, body.position) && Same(rotation, body.rotation) && Same(scale, body.scale) &&
         body.inWorld) {
         return;
     }
-    if (!body.inWorld || !sameScale || !Finite(position) || !Finite(rotation)) {
+    if (!body.inWorld || !Same(scale, body.scale) || !Finite(position) || !Finite(rotation)) {
         Build(body);
         return;
     }

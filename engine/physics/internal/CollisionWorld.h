@@ -10,7 +10,6 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/internal/ColliderBody.h"
 #include "engine/physics/internal/ContactTracker.h"
-#include "engine/physics/internal/SolidDispatcher.h"
 #include "engine/physics/internal/SphereCapsuleAlgorithm.h"
 #include "engine/physics/internal/TriggerTracker.h"
 
@@ -99,7 +98,7 @@ private:
     World& world_;
     btDefaultCollisionConfiguration configuration_{PoolSizes()};
     SphereCapsuleAlgorithm::CreateFunc sphereCapsule_;
-    SolidDispatcher dispatcher_{&configuration_};
+    btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
