@@ -10,6 +10,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/internal/ColliderBody.h"
 #include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/SphereCapsuleAlgorithm.h"
 #include "engine/physics/internal/TriggerTracker.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ private:
 
     World& world_;
     btDefaultCollisionConfiguration configuration_{PoolSizes()};
+    SphereCapsuleAlgorithm::CreateFunc sphereCapsule_;
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

@@ -98,6 +98,15 @@ TEST_F(ColliderTrackingTest, QueriesSeeEveryChangeMadeJustBefore) {
              parent->transform()->SetLocalScale({2, 2, 2});
          },
          9.0f},
+        {"turned parent scaled a little",
+         [](BoxAhead& t, BoxCollider& b) {
+             GameObject* parent = t.Place("parent", Vector3::zero);
+             parent->transform()->SetEulerAngles({0, 0, 33});
+             b.transform()->SetParent(parent->transform());
+             (void)t.DistanceAhead();
+             parent->transform()->SetLocalScale({1.01f, 1.01f, 1.01f});
+         },
+         5.05f - 0.505f},
         {"destroyed", [](auto&, BoxCollider& b) { b.gameObject()->Destroy(); }, -1.0f},
     };
     for (const TrackingCase& c : cases) {

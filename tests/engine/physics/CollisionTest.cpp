@@ -66,6 +66,26 @@ TEST_F(CollisionTest, ABulletSpeedSphereHitsAThinWallAndNeverPassesIt) {
     EXPECT_NEAR(wallJournal[0].collision.contacts[0].normal.x, 1.0f, 1e-3f);
 }
 
+// A ball dropped on a capsule lying on its side, and a capsule dropped on a ball, each come to
+// rest on the other's top (a push the wrong way would sink or throw them).
+TEST_F(CollisionTest, SpheresAndCapsulesRestOnEachOther) {
+    for (const bool ballFalls : {true, false}) {
+        SCOPED_TRACE(ballFalls ? "ball on capsule" : "capsule on ball");
+        PhysicsScene scene;
+        GameObject* lying = scene.Place("log", ballFalls ? Vector3{} : Vector3{0, 3, 0});
+        auto* capsule = lying->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(0.5f);
+        capsule->SetHeight(3.0f);
+        capsule->SetDirection(0);
+        SphereCollider* ball = scene.Sphere("ball", ballFalls ? Vector3{0, 3, 0} : Vector3{}, 1.0f);
+        Collider& falling = ballFalls ? static_cast<Collider&>(*ball) : *capsule;
+        falling.gameObject()->AddComponent<Rigidbody>();
+        scene.StepFixed(200);
+        EXPECT_NEAR(falling.transform()->Position().y, 1.5f, 0.05f);
+        EXPECT_NEAR(falling.transform()->Position().x, 0.0f, 0.05f);
+    }
+}
+
 TEST_F(CollisionTest, AFallingBoxEntersOnceAndComesToRestOnTheGround) {
     Box("ground", {0, -0.5f, 0}, {20, 1, 20});
     BoxCollider* crate = Box("crate", {0, 3, 0}, Vector3::one);

@@ -8,6 +8,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsHandlers.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine::test {
 namespace {
@@ -186,6 +187,54 @@ TEST_F(TriggerTest, ThePhysicsStepSeesMovesOfTheSameFixedStep) {
         {nullptr, {}},  // the mover starts in this frame's update
         {nullptr, {"zone enter visitor"}},
     });
+}
+
+// An upright capsule (height 2, radius 0.5: its segment from y -0.5 to 0.5) and a sphere of
+// radius 0.5, either of them the trigger, the capsule standing alone or off a body's centre.
+struct SphereCapsuleCase {
+    std::string label;
+    Vector3 sphereAt;
+    bool touches;
+};
+
+TEST_F(TriggerTest, SpheresAndCapsulesTouchExactlyWhenTheyMeet) {
+    const std::vector<SphereCapsuleCase> cases = {
+        {"centre on the capsule's axis", {0, 0.2f, 0}, true},
+        {"overlapping its side", {0.9f, 0.3f, 0}, true},
+        {"just off its side", {1.05f, 0, 0}, false},
+        {"into its top", {0, 1.45f, 0}, true},
+        {"just above its top", {0, 1.6f, 0}, false},
+        {"against its rim, aslant", {0.6f, 1.2f, 0.1f}, true},
+        {"past its rim, aslant", {0.8f, 1.3f, 0.3f}, false},
+        {"far away", {7, 0, 0}, false},
+    };
+    for (const bool sphereIsTrigger : {true, false}) {
+        for (const bool onABody : {false, true}) {
+            for (const SphereCapsuleCase& c : cases) {
+                SCOPED_TRACE(c.label +
+                             (sphereIsTrigger ? ", sphere trigger" : ", capsule trigger") +
+                             (onABody ? ", capsule on a body" : ""));
+                PhysicsScene scene;
+                Journal seen;
+                GameObject* pillar = scene.Place("pillar", onABody ? Vector3{0, -1, 0} : Vector3{});
+                auto* capsule = pillar->AddComponent<CapsuleCollider>();
+                capsule->SetHeight(2.0f);
+                capsule->SetRadius(0.5f);
+                if (onABody) {
+                    capsule->SetCenter({0, 1, 0});
+                    pillar->AddComponent<Rigidbody>()->SetKinematic(true);
+                }
+                SphereCollider* ball = scene.Sphere("ball", c.sphereAt, 0.5f);
+                Collider& trigger = sphereIsTrigger ? static_cast<Collider&>(*ball) : *capsule;
+                trigger.SetTrigger(true);
+                trigger.gameObject()->AddComponent<TriggerJournal>(seen);
+                scene.StepFixed();
+                const std::string other = sphereIsTrigger ? "pillar" : "ball";
+                EXPECT_EQ(seen,
+                          c.touches ? Journal{trigger.Name() + " enter " + other} : Journal{});
+            }
+        }
+    }
 }
 
 TEST_F(TriggerTest, CharacterControllersSetOffTriggers) {
