@@ -38,7 +38,8 @@ class PlayerEquipment final : public engine::Component,
                               public IPlayerEquipmentPlugin,
                               public engine::IInjectable {
 public:
-    static constexpr const char* kCombatPowerObjective = "a82cd9d8-8e18-47b3-b6f2-1e03312b6032";
+    // The tutorial zone's truck step: changes show from the player's first piece on.
+    static constexpr const char* kCombatPowerObjective = "a5193aa0-77e7-532c-a3a5-0e57d2a591a3";
 
     static void Describe(engine::Schema<PlayerEquipment>&) {}
 

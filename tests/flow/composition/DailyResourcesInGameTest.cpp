@@ -183,6 +183,7 @@ TEST_F(DailyResourcesInGame, ThreePacksPickedAreGrantedInTheOrderPickedAndNotOff
         offered[i].Get()->HandleClick();
     }
     ASSERT_EQ(dialog.GetSelectedRewards().size(), 3U);
+    EXPECT_EQ(dialog.selectedText.Get()->GetText(), "Selected: 3/3");
     dialog.purchaseButton.Get()->ClickPerformed();
     ASSERT_TRUE(Step(
         [&] { return Project<IStoreFacade>().IsPurchased(StoreProductTypeId::DailyResources3x); }));

@@ -15,7 +15,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
-#include "foundation/utils/Constants.h"
 #include "items/equipment/EquipmentPreview.h"
 #include "items/inventory/InventoryDialog.h"
 #include "items/inventory/ItemGrid.h"
@@ -31,6 +30,7 @@
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
 #include "tests/flow/composition/ScreenTaps.h"
+#include "tests/flow/scenes/TutorialZoneStage.h"
 #include "ui/dialogs/InformationalDialog.h"
 #include "ui/hud/AnimatedValueText.h"
 #include "ui/hud/GameplayDialog.h"
@@ -168,10 +168,10 @@ TEST_F(InventoryStatsInGame, TappingTheCombatPowerShowsTheStatistics) {
 // Putting the shirt on raises the combat power: the screen's toast beside it counts up to the
 // new total with the rise's sound, then fades.
 TEST_F(InventoryStatsInGame, PuttingOnTheShirtPopsTheCombatPowerToast) {
-    // Changes show once the tutorial's truck has been investigated.
+    // Changes show once the tutorial zone's truck step, the first of its scene's list, is done.
     GameSaveDataV2 progress;
     progress.mapsData[MapType::TutorialZone].completedObjectives.emplace_back(
-        Constants::INVESTIGATE_TRUCK_OBJECTIVE_GUID);
+        session_test::TutorialZoneStage::BeforeTheGun().front());
     InventoryDialog& inventory = OpenInventory(std::move(progress));
     auto* toast = inventory.gameObject()->GetComponentInChildren<CPNotificationWidget>(true);
     ASSERT_NE(toast, nullptr) << "the inventory holds the combat power toast";

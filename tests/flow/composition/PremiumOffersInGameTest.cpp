@@ -71,6 +71,8 @@ TEST_F(PremiumOffersInGame, TheHudOffersIncreasedLootUntilBoughtAndItsEntryOpens
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(session->RunUntil([&] { return dialog->IsActive(); }, 10, 1.0F / 60.0F));
     EXPECT_EQ(dialog->multiplierText->GetText(), "<color=green>+15%</color>");
+    EXPECT_EQ(dialog->descriptionText->GetText(),
+              "Receive 15% more resources on every expedition, forever");
 }
 
 TEST_F(PremiumOffersInGame, TheSpecialPageShowsNoAdsBesideVipAndTheScavengersBoost) {

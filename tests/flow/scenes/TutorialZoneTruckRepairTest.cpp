@@ -15,6 +15,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerEquipment.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "ui/core/Button.h"
 
@@ -65,6 +66,11 @@ protected:
         PlayerBehaviour::Instance()->transform()->SetPosition(Truck().transform()->Position());
         Frames(30);
     }
+    static bool CombatPowerChangesShow() {
+        return PlayerBehaviour::Instance()
+            ->GetPlugin<PlayerEquipment>()
+            ->ShouldShowCombatPowerChange();
+    }
     Button* ButtonIn(engine::GameObject& root, const std::string& name) {
         for (Button* button : root.GetComponentsInChildren<Button>(false)) {
             if (button->gameObject()->Name() == name) {
@@ -79,6 +85,7 @@ protected:
 // the action starts the assembly, and once its time has passed the claim repairs it for good.
 TEST_F(TutorialZoneTruckRepair, TheTrucksDialogsTakeTheMetalPartsAndClaimTheAssembly) {
     ASSERT_NO_FATAL_FAILURE(StartRun(true));
+    EXPECT_FALSE(CombatPowerChangesShow()) << "not before the truck";
     Resource* parts = Project<IInventory>().GetResource("MetalParts");
     ASSERT_NE(parts, nullptr);
     parts->Add(5, "world");
@@ -111,6 +118,13 @@ TEST_F(TutorialZoneTruckRepair, TheTrucksDialogsTakeTheMetalPartsAndClaimTheAsse
     claim->claimButton->ForceClick();
     Frames(60);
     EXPECT_TRUE(Truck().IsClaimed());
+    EXPECT_TRUE(CombatPowerChangesShow()) << "the repaired truck opens the combat power toast";
+
+    // The save the game writes keeps it open.
+    session->SaveAndQuit();
+    Stop();
+    ASSERT_NO_FATAL_FAILURE(StartRun(false));
+    EXPECT_TRUE(CombatPowerChangesShow());
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/schema/Record.h"
 #include "persistence/records/GameSaveDataV2.h"
@@ -147,17 +150,70 @@ TEST_F(LocalizationVantrelTest, NativeNamesCoverTheMenuLanguagesOnly) {
     EXPECT_THROW(localization.ParseNativeLanguage(L::Swedish), std::out_of_range);
 }
 
-TEST_F(LocalizationVantrelTest, TheShippedEnglishTextsServeEveryLanguage) {
+std::vector<LocalizationData> ShippedTexts() {
     std::ifstream file(std::string(ASHCAMP_SOURCE_DIR) + "/data/texts/en.json");
     const std::string text{std::istreambuf_iterator<char>(file), {}};
     VantrelRemoteJSONConfig shipped;
-    ASSERT_TRUE(engine::FromJson(text, shipped).Ok());
-    ASSERT_TRUE(shipped.localization.has_value());
-    texts.Setup(*shipped.localization);
+    EXPECT_TRUE(engine::FromJson(text, shipped).Ok());
+    EXPECT_TRUE(shipped.localization.has_value());
+    return shipped.localization.value_or(std::vector<LocalizationData>{});
+}
+
+// The placeholders a text still shows in the current language when every value the formatter
+// takes is given.
+std::vector<std::string> Unfilled(VantrelLocalization& texts, const std::string& code) {
+    static const std::regex placeholder(R"(\{[0-9]+\})");
+    const std::string shown = texts.GetLocalizedText(code, {"v1", "v2", "v3", "v4", "v5"});
+    std::vector<std::string> left;
+    for (std::sregex_iterator it(shown.begin(), shown.end(), placeholder), end; it != end; ++it) {
+        left.push_back(it->str());
+    }
+    return left;
+}
+
+TEST_F(LocalizationVantrelTest, TheShippedEnglishTextsServeEveryLanguage) {
+    const std::vector<LocalizationData> shipped = ShippedTexts();
+    ASSERT_FALSE(shipped.empty());
+    texts.Setup(shipped);
 
     Chosen(L::Korean, 0);
     EXPECT_EQ(localization.GetLocalizedString("LANGUAGE", {}), "Language");
     EXPECT_EQ(localization.GetLocalizedString("CONFIRM", {}), "Confirm");
+}
+
+// A player never sees a bare placeholder: the formatter fills "{1}" to "{5}", so a text that
+// numbers from "{0}" or past five shows its brace in some language.
+TEST_F(LocalizationVantrelTest, EveryShippedTextHasEachPlaceholderFilledInEveryLanguage) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> unfilled;
+    };
+    const Case cases[] = {
+        {"+{1}% damage, {5} left", {}},
+        {"+{0}% damage", {"{0}"}},
+        {"{6} days", {"{6}"}},
+        {"{1}/{12}", {"{12}"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        texts.Setup({Entry("CASE", c.text, c.text)});
+        for (const VantrelLanguages language :
+             {VantrelLanguages::English, VantrelLanguages::German}) {
+            texts.OverrideLanguage(language);
+            EXPECT_EQ(Unfilled(texts, "CASE"), c.unfilled);
+        }
+    }
+
+    const std::vector<LocalizationData> shipped = ShippedTexts();
+    ASSERT_GT(shipped.size(), 100U);
+    texts.Setup(shipped);
+    for (const VantrelLanguages language : VantrelLocalization::SupportedLanguages()) {
+        texts.OverrideLanguage(language);
+        for (const LocalizationData& entry : shipped) {
+            EXPECT_EQ(Unfilled(texts, entry.code), std::vector<std::string>())
+                << "\"" << entry.code << "\" in " << EnumText(language);
+        }
+    }
 }
 
 }  // namespace
