@@ -1,7 +1,7 @@
 #include "engine/assets/AssetCatalog.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "engine/math/Guid.h"
 #include "engine/schema/Record.h"
@@ -91,13 +91,14 @@ CatalogParseResult AssetCatalog::Parse(std::string_view text, std::string_view f
         !read) {
         return fail(read.error);
     }
-    std::set<std::string, std::less<>> keys;
-    for (const CatalogEntry& entry : document.assets) {
+    std::map<std::string, std::size_t, std::less<>>& keys = result.catalog.keys_;
+    for (std::size_t index = 0; index < document.assets.size(); ++index) {
+        const CatalogEntry& entry = document.assets[index];
         if (std::string problem = CheckEntry(entry); !problem.empty()) {
             return fail(problem);
         }
         for (const std::string* key : {&entry.address, &entry.guid}) {
-            if (!key->empty() && !keys.insert(*key).second) {
+            if (!key->empty() && !keys.try_emplace(*key, index).second) {
                 return fail("the key \"" + *key + "\" names two assets");
             }
         }
@@ -110,17 +111,8 @@ const CatalogEntry* AssetCatalog::Find(std::string_view key) const {
     if (key.empty()) {
         return nullptr;
     }
-    for (const CatalogEntry& entry : entries_) {
-        if (entry.address == key) {
-            return &entry;
-        }
-    }
-    for (const CatalogEntry& entry : entries_) {
-        if (entry.guid == key) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    const auto found = keys_.find(key);
+    return found == keys_.end() ? nullptr : &entries_[found->second];
 }
 
 std::vector<std::string> AssetCatalog::AddressesWithLabel(std::string_view label) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,8 @@ public:
 
 private:
     std::vector<CatalogEntry> entries_;
+    // Every address and GUID to its entry: a boot looks up thousands of keys.
+    std::map<std::string, std::size_t, std::less<>> keys_;
 };
 
 struct CatalogParseResult {

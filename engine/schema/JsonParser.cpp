@@ -169,13 +169,15 @@ private:
         return Take(':') || Fail("expected ':'");
     }
 
-    bool Add(JsonValue value) {
+    // Built in place: a boot adds some two hundred thousand values, and each move of one is a
+    // dispatch on its kind.
+    bool Add(JsonValue&& value) {
         if (stack_.empty()) {
             root_ = std::move(value);
             return true;
         }
         if (stack_.back().object) {
-            members_.push_back({std::move(pendingKey_), std::move(value)});
+            members_.emplace_back(std::move(pendingKey_), std::move(value));
         } else {
             items_.push_back(std::move(value));
         }

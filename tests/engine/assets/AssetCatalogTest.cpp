@@ -33,6 +33,27 @@ TEST(AssetCatalogTest, KeysLeadToEntriesAndLabelsKeepCatalogOrder) {
     EXPECT_TRUE(catalog.AddressesWithLabel("blue").empty());
 }
 
+// The registry keeps the catalog it parsed by value: a copy or a moved-to catalog finds its
+// own entries, not those of the one it came from.
+TEST(AssetCatalogTest, CopiedAndMovedCatalogsFindTheirOwnEntries) {
+    const std::string text = R"({"assets":[)" + Entry("Alpha", "") + "," +
+                             Entry("Mid", std::string(R"(,"guid":")") + kGuidB + "\"") + "]}";
+    AssetCatalog copy;
+    AssetCatalog moved;
+    {
+        auto parsed = AssetCatalog::Parse(text, "catalog.json");
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        copy = parsed.catalog;
+        moved = std::move(parsed.catalog);
+    }
+    for (const AssetCatalog* catalog : {&copy, &moved}) {
+        ASSERT_NE(catalog->Find(kGuidB), nullptr);
+        EXPECT_EQ(catalog->Find(kGuidB), &catalog->Entries()[1]);
+        EXPECT_EQ(catalog->Find("Alpha"), &catalog->Entries()[0]);
+        EXPECT_EQ(catalog->Find(kGuidA), nullptr);
+    }
+}
+
 TEST(AssetCatalogTest, RefusesBadCatalogsNamingTheProblem) {
     struct Case {
         std::string text;
