@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/scene/Transform.h"
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/audiofx/ISounds.h"
@@ -14,7 +13,6 @@
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/scenes/Scene.h"
 #include "player/behaviour/PlayerBehaviour.h"
-#include "player/behaviour/PlayerMovement.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerEquipmentService.h"
 #include "ui/dialogs/InformationalDialog.h"
@@ -94,16 +92,7 @@ void DebugShootingManager::SpawnPlayer() {
         engine::log::Warning("DebugShootingManager: no player or spawn point to move to");
         return;
     }
-    // The controller would resolve the jump as a move.
-    engine::CharacterController* controller = player->Movement().characterController.Get();
-    if (controller != nullptr) {
-        controller->SetEnabled(false);
-    }
-    player->transform()->SetPositionAndRotation(target->Position(), target->Rotation());
-    if (controller != nullptr) {
-        controller->SetEnabled(true);
-    }
-    player->TeleportCameraToPlayer();
+    player->PlaceAt(*target);
     game::DebugShootingManager::PlayerSpawned = true;
 }
 

@@ -1,7 +1,6 @@
 #include "objectives/cinematics/TeleportPlayerOnCinematicStart.h"
 
 #include "engine/di/Instantiator.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "objectives/cinematics/Cinematic.h"
@@ -43,16 +42,7 @@ void TeleportPlayerOnCinematicStart::OnCinematicStart(Cinematic& started) {
     if (&started != cinematic.Get() || player == nullptr || target == nullptr) {
         return;
     }
-    // The controller would resolve the jump as a move; it is off while the player is placed.
-    engine::CharacterController* controller = player->Movement().characterController.Get();
-    if (controller != nullptr) {
-        controller->SetEnabled(false);
-    }
-    player->transform()->SetPositionAndRotation(target->Position(), target->Rotation());
-    if (controller != nullptr) {
-        controller->SetEnabled(true);
-    }
-    player->TeleportCameraToPlayer();
+    player->PlaceAt(*target);
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/player/ScenePlayerHealth.h"
 #include "foundation/scenes/ISceneService.h"
@@ -125,6 +127,19 @@ void PlayerBehaviour::Destruct() {
     equipped_.Reset();
     sceneChange_.Reset();
     movement.Dispose();
+}
+
+void PlayerBehaviour::PlaceAt(const engine::Transform& target) {
+    // The controller would resolve the jump as a move.
+    engine::CharacterController* controller = movement.characterController.Get();
+    if (controller != nullptr) {
+        controller->SetEnabled(false);
+    }
+    transform()->SetPositionAndRotation(target.Position(), target.Rotation());
+    if (controller != nullptr) {
+        controller->SetEnabled(true);
+    }
+    TeleportCameraToPlayer();
 }
 
 void PlayerBehaviour::TeleportCameraToPlayer() {

@@ -59,6 +59,9 @@ public:
     // neutral.
     PlayerSpeeds Speeds() override;
 
+    // Puts the player at the target's position and rotation, its controller off for the jump,
+    // and snaps the camera after it.
+    void PlaceAt(const engine::Transform& target);
     // The scene camera follows the player: jumping there at once, or gliding there.
     void TeleportCameraToPlayer();
     void FollowCameraToPlayer();

@@ -100,6 +100,15 @@ protected:
 
     IUIManager& Ui() { return *session->Project()->Resolve<UIManagerProvider>().UIManager; }
 
+    // A run of that backpack save, settled into hub play.
+    void RunToHubWithBackpack(int coins = 500) {
+        Boot();
+        ASSERT_TRUE(
+            session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave(coins))).Ok());
+        RunToHub();
+        session->RunUntil([] { return false; }, 30, kFrame);
+    }
+
     // From the HUD's backpack to the detail of the worn weapon.
     void OpenWornWeaponPreview(InventoryDialog& inventory, EquipmentPreview& preview) {
         Ui().GetDialog<GameplayDialog>()->inventoryButton->ForceClick();
@@ -115,10 +124,7 @@ protected:
 };
 
 TEST_F(InventoryScreenInGame, TheBackpackOpensWhatThePlayerOwnsAndWears) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
-    RunToHub();
-    session->RunUntil([] { return false; }, 30, kFrame);
+    ASSERT_NO_FATAL_FAILURE(RunToHubWithBackpack());
     auto* hud = Ui().GetDialog<GameplayDialog>();
     auto* inventory = Ui().GetDialog<InventoryDialog>();
     ASSERT_NE(hud, nullptr);
@@ -151,10 +157,7 @@ TEST_F(InventoryScreenInGame, TheBackpackOpensWhatThePlayerOwnsAndWears) {
 
 // The placed detail of the worn Pistol fills its level bar to level 1 of the quality's levels.
 TEST_F(InventoryScreenInGame, TheWornPiecesDetailFillsItsLevelBar) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
-    RunToHub();
-    session->RunUntil([] { return false; }, 30, kFrame);
+    ASSERT_NO_FATAL_FAILURE(RunToHubWithBackpack());
     auto* hud = Ui().GetDialog<GameplayDialog>();
     auto* inventory = Ui().GetDialog<InventoryDialog>();
     auto* preview = Ui().GetDialog<EquipmentPreview>();
@@ -175,10 +178,7 @@ TEST_F(InventoryScreenInGame, TheWornPiecesDetailFillsItsLevelBar) {
 // The screen's figure faces the camera with the worn Pistol on its back; the Pistol's detail
 // holds it in the figure's hand with the whole body in silhouette.
 TEST_F(InventoryScreenInGame, TheFiguresShowTheWornPistol) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
-    RunToHub();
-    session->RunUntil([] { return false; }, 30, kFrame);
+    ASSERT_NO_FATAL_FAILURE(RunToHubWithBackpack());
     auto* hud = Ui().GetDialog<GameplayDialog>();
     auto* inventory = Ui().GetDialog<InventoryDialog>();
     auto* detail = Ui().GetDialog<EquipmentPreview>();
@@ -236,10 +236,7 @@ TEST_F(InventoryScreenInGame, TheFiguresShowTheWornPistol) {
 // The shirt's detail brings its figure in from the entrance's start pose with the shirt's
 // dressing then the idle; equipping it dresses the screen's figure, which idles again after.
 TEST_F(InventoryScreenInGame, TheShirtsDetailMakesItsEntranceAndEquippingItDressesTheFigure) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
-    RunToHub();
-    session->RunUntil([] { return false; }, 30, kFrame);
+    ASSERT_NO_FATAL_FAILURE(RunToHubWithBackpack());
     auto* hud = Ui().GetDialog<GameplayDialog>();
     auto* inventory = Ui().GetDialog<InventoryDialog>();
     auto* detail = Ui().GetDialog<EquipmentPreview>();
@@ -297,10 +294,7 @@ TEST_F(InventoryScreenInGame, TheShirtsDetailMakesItsEntranceAndEquippingItDress
 // Too few coins for the next level: the upgrade hands over to the camp's materials dialog, which
 // shows what is held against the price and gives the detail back when closed.
 TEST_F(InventoryScreenInGame, AnUpgradeShortOfCoinsOpensTheMaterialsDialogAndItsCloseReturns) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave(3))).Ok());
-    RunToHub();
-    session->RunUntil([] { return false; }, 30, kFrame);
+    ASSERT_NO_FATAL_FAILURE(RunToHubWithBackpack(3));
     auto* inventory = Ui().GetDialog<InventoryDialog>();
     auto* preview = Ui().GetDialog<EquipmentPreview>();
     auto* materials = Ui().GetDialog<NotEnoughMaterialsDialog>();
@@ -327,10 +321,7 @@ TEST_F(InventoryScreenInGame, AnUpgradeShortOfCoinsOpensTheMaterialsDialogAndIts
 // An up or down drag on the detail's figure tilts it within 20 degrees, its own sideways turn left
 // alone, and the release eases it back upright.
 TEST_F(InventoryScreenInGame, ADragOnTheDetailsFigureTiltsItWithinItsLimitAndItEasesBack) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
-    RunToHub();
-    session->RunUntil([] { return false; }, 30, kFrame);
+    ASSERT_NO_FATAL_FAILURE(RunToHubWithBackpack());
     auto* inventory = Ui().GetDialog<InventoryDialog>();
     auto* preview = Ui().GetDialog<EquipmentPreview>();
     ASSERT_NE(inventory, nullptr);

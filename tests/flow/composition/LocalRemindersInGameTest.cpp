@@ -11,16 +11,13 @@
 #include "config/IConfigsService.h"
 #include "config/records/FeatureUnlockConfig.h"
 #include "config/remote/RemoteGameConfig.h"
-#include "economy/converters/IConverterFacade.h"
 #include "economy/converters/ProduceConverter.h"
 #include "economy/converters/ResourceConverter.h"
 #include "economy/trading/ITradeService.h"
 #include "engine/device/FileLocalNotifications.h"
-#include "engine/di/Instantiator.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/frame/FocusListener.h"
-#include "foundation/scenes/InstantiatorProvider.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/IRepairableFacade.h"
 #include "hub/scavengers/IScavengersFacade.h"
@@ -32,19 +29,13 @@
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CampBuildings.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/HubConverters.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kReminderTool = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
-
-// The hub scene's converters, through the scene's own container.
-struct ReminderConverters {
-    using Deps = engine::Deps<IConverterFacade>;
-    explicit ReminderConverters(IConverterFacade& converterFacade) : facade(converterFacade) {}
-    IConverterFacade& facade;
-};
 
 // The camp with every kind of timed job running, through the shipped composition against the
 // local server's clock (which stands still): what the device is left to show once focus goes.
@@ -62,10 +53,7 @@ protected:
         stock.collectedResources.emplace_back("Branch", 5, false);
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, stock)).Ok());
         RunToHub();
-        converters = session->Project()
-                         ->Resolve<InstantiatorProvider>()
-                         .Instantiator()
-                         .Instantiate<ReminderConverters>();
+        converters = session_test::ReachHubConverters(*session);
     }
     bool Step(const std::function<bool()>& until) {
         return session->RunUntil(until, 600, 1.0F / 60.0F);
@@ -76,15 +64,6 @@ protected:
     engine::FileLocalNotifications& Device() {
         return dynamic_cast<engine::FileLocalNotifications&>(
             Project<engine::ILocalNotifications>());
-    }
-    template <typename T>
-    T& Converter(const std::string& identifier) {
-        for (IConverter* converter : converters->facade.Converters()) {
-            if (converter->Config().Identifier() == identifier) {
-                return dynamic_cast<T&>(*converter);
-            }
-        }
-        throw std::logic_error("no converter " + identifier);
     }
     RepairableBuildingBehaviour& Door() {
         auto* door = Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Garage);
@@ -117,7 +96,7 @@ protected:
         return times;
     }
 
-    std::unique_ptr<ReminderConverters> converters;
+    std::unique_ptr<session_test::HubConverters> converters;
 };
 
 TEST_F(LocalRemindersInGame, EachRunningJobIsRemindedOnceAtItsEnd) {
@@ -150,10 +129,10 @@ TEST_F(LocalRemindersInGame, EachRunningJobIsRemindedOnceAtItsEnd) {
     camp.StartAction();
     ASSERT_TRUE(Step([&] { return camp.IsToolUpgradeInProgress(); }));
 
-    auto& wood = Converter<ResourceConverter>("Wood");
+    auto& wood = converters->Get<ResourceConverter>("Wood");
     wood.Convert(0.5F);
     ASSERT_TRUE(wood.InProgress());
-    auto& oil = Converter<ProduceConverter>("CrudeOil");
+    auto& oil = converters->Get<ProduceConverter>("CrudeOil");
 
     IScavengersFacade& scavengers = Project<IScavengersFacade>();
     scavengers.Loot().StartScavenge("Wood");
@@ -189,7 +168,7 @@ TEST_F(LocalRemindersInGame, EachRunningJobIsRemindedOnceAtItsEnd) {
          up(static_cast<std::int64_t>(wood.GetSecondsLeft()))},
         {"Storage full", "The Crude Oil store is full: collect it.", full(oil)},
         {"Storage full", "The Gas store is full: collect it.",
-         full(Converter<ProduceConverter>("Gas"))},
+         full(converters->Get<ProduceConverter>("Gas"))},
         {"Tool upgraded", "Your harvest tool reached level 2.", up(camp.actionDuration)},
         {"Scavengers are back", "Your scavengers brought loot home.",
          static_cast<std::int64_t>(scavenge.GetScavengeSecondsLeft()) / 60 + 1},

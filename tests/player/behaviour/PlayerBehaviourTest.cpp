@@ -124,5 +124,24 @@ TEST_F(PlayerBehaviourTest, TheCameraJumpsToThePlayerOrGlidesThere) {
                 ElementsAre(ElementsAre(false, true, true), ElementsAre(false, false, false)));
 }
 
+TEST_F(PlayerBehaviourTest, PlacingLandsOnTheTargetWithTheControllerBackAndTheCameraSnapped) {
+    test_support::FakeGameCamera& camera = MakeCamera(engine::Vector3::forward);
+    PlayerBehaviour& player = MakePlayer();
+    engine::GameObject* target = scene.GetWorld().CreateGameObject("Target");
+    target->transform()->SetPositionAndRotation({6.0F, 0.0F, -3.0F},
+                                                engine::Quaternion::Euler(0.0F, 90.0F, 0.0F));
+    player.PlaceAt(*target->transform());
+    EXPECT_EQ(player.transform()->Position(), engine::Vector3(6.0F, 0.0F, -3.0F));
+    EXPECT_EQ(player.transform()->Rotation(), target->transform()->Rotation());
+    engine::CharacterController* controller = player.Movement().characterController.Get();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->Enabled());
+    controller->Move({1.0F, 0.0F, 0.0F});
+    EXPECT_EQ(player.transform()->Position(), engine::Vector3(7.0F, 0.0F, -3.0F))
+        << "the controller moves on from where it was put";
+    EXPECT_EQ(camera.followed, player.transform());
+    EXPECT_THAT(camera.follows, ElementsAre(ElementsAre(false, true, true)));
+}
+
 }  // namespace
 }  // namespace game::player_test
