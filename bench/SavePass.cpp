@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -245,51 +246,53 @@ double SecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The instant pass over the durable raw write of the same documents, pair by pair: the two
-// alternate in each iteration, which goes first too, on the same file system, so a busy disk
-// slows both sides of a pair alike. Each iteration's time is its pair's ratio (as seconds).
+// The instant pass against the durable raw write of the same documents, in pairs: the two
+// alternate, which goes first too, on the same file system, so a busy disk slows both sides
+// alike. A repetition's time is its pairs' pass time over their raw time (as seconds): a mean of
+// each pair's ratio would be pulled up by the noise of the short raw writes.
 void BM_SavePassOverRawWrite(benchmark::State& state) {
+    constexpr int kPairs = 16;
     StoredSave save(static_cast<std::size_t>(state.range(0)));
     RawStore raw(RawSync::Durable, save.Documents());
-    double passSeconds = 0.0;
-    double rawSeconds = 0.0;
     int n = 0;
     for (auto _ : state) {
-        save.ChangeInventory(++n);
+        double passSeconds = 0.0;
+        double rawSeconds = 0.0;
+        double worstPair = 0.0;
         bool written = true;
-        const auto pass = [&] {
+        const std::function<void()> pass = [&] {
             save.Saves().SaveLocalProgress(true);
             save.WaitDurable();
         };
-        const auto write = [&] { written = raw.Write(); };
-        double passed = 0.0;
-        double wrote = 0.0;
-        if (n % 2 == 0) {
-            passed = SecondsOf(pass);
-            wrote = SecondsOf(write);
-        } else {
-            wrote = SecondsOf(write);
-            passed = SecondsOf(pass);
+        const std::function<void()> write = [&] { written = raw.Write(); };
+        for (int pair = 0; pair < kPairs && written; ++pair) {
+            save.ChangeInventory(++n);
+            const bool passFirst = pair % 2 == 0;
+            const double first = SecondsOf(passFirst ? pass : write);
+            const double second = SecondsOf(passFirst ? write : pass);
+            const double passed = passFirst ? first : second;
+            const double wrote = passFirst ? second : first;
+            passSeconds += passed;
+            rawSeconds += wrote;
+            worstPair = std::max(worstPair, passed / wrote);
         }
         if (!written) {
             state.SkipWithError("the raw commit failed");
             break;
         }
-        passSeconds += passed;
-        rawSeconds += wrote;
-        state.SetIterationTime(passed / wrote);
+        state.SetIterationTime(passSeconds / rawSeconds);
+        // No comma: the budget check reads the CSV's fields plainly.
+        char label[80];
+        std::snprintf(label, sizeof label, "pass %.2f ms raw %.2f ms worst pair %.2fx",
+                      passSeconds * 1e3 / kPairs, rawSeconds * 1e3 / kPairs, worstPair);
+        state.SetLabel(label);
     }
-    // No comma: the budget check reads the CSV's fields plainly.
-    char label[64];
-    std::snprintf(label, sizeof label, "pass %.2f ms raw %.2f ms", passSeconds * 1e3 / n,
-                  rawSeconds * 1e3 / n);
-    state.SetLabel(label);
-    SetBytes(state, DocumentBytes(save.Saves()));
+    state.counters["save_KB"] = static_cast<double>(DocumentBytes(save.Saves())) / 1024.0;
 }
-// Every repetition's mean ratio must stay within its budget.
+// Every repetition must stay within its budget.
 BENCHMARK(BM_SavePassOverRawWrite)
     ->ArgsProduct({kSaveSizes})
-    ->Iterations(16)
+    ->Iterations(1)
     ->Repetitions(8)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
