@@ -18,11 +18,11 @@ double PerHubFrame(const bench::MeasuredRun& run, long long frames) {
     return (run.cpuSeconds - boot.cpuSeconds) / static_cast<double>(frames - kBootFrames);
 }
 
-// CPU per hub frame with the frames stepped back to back.
-void BM_HubFrameStepped(benchmark::State& state) {
+// CPU per hub frame of stepped runs.
+void SteppedHubFrames(benchmark::State& state, bench::Pacing pacing) {
     const int frames = static_cast<int>(kRealTimeSeconds * 60);
     for (auto _ : state) {
-        const double perFrame = PerHubFrame(bench::RunStepped(frames), frames);
+        const double perFrame = PerHubFrame(bench::RunStepped(frames, pacing), frames);
         if (perFrame < 0.0) {
             state.SkipWithError("the stepped run did not stay in hub play");
             break;
@@ -30,7 +30,19 @@ void BM_HubFrameStepped(benchmark::State& state) {
         state.SetIterationTime(perFrame);
     }
 }
+
+// Frames back to back on a warm core: what the frame's work costs at best.
+void BM_HubFrameStepped(benchmark::State& state) {
+    SteppedHubFrames(state, bench::Pacing::BackToBack);
+}
 BENCHMARK(BM_HubFrameStepped)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Each frame sleeping out the rest of its 1/60 s as the real-time run does, so its caches go as
+// cold: the real-time frame against this one is the driver's own cost.
+void BM_HubFrameSteppedPaced(benchmark::State& state) {
+    SteppedHubFrames(state, bench::Pacing::RealTime);
+}
+BENCHMARK(BM_HubFrameSteppedPaced)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // CPU per hub frame at the real-time pace of 60 frames a second, the same frames' work.
 void BM_HubFrameRealTime(benchmark::State& state) {

@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -158,48 +161,69 @@ enum class RawSync { None, Durable, RollbackJournal };
 // SQLite alone writing the same documents in one transaction: with no sync at all, with one
 // sync per commit (a write-ahead log with full synchronous commits, the project's form), or
 // with the rollback journal's syncs (journal, database, journal removal).
-void BM_RawSqlite(benchmark::State& state, RawSync sync) {
-    std::vector<std::string> documents;
-    {
-        StoredSave save(static_cast<std::size_t>(state.range(0)));
-        documents = save.Documents();
+class RawStore {
+public:
+    RawStore(RawSync sync, std::vector<std::string> documents) : documents_(std::move(documents)) {
+        sqlite3_open((folder_ / "raw.db").c_str(), &db_);
+        sqlite3_exec(db_,
+                     sync == RawSync::RollbackJournal ? "PRAGMA journal_mode=DELETE"
+                                                      : "PRAGMA journal_mode=WAL",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db_,
+                     sync == RawSync::None ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db_,
+                     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER, value)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings VALUES(?1, 0, ?2)", -1, &upsert_,
+                           nullptr);
     }
-    TempFolder folder;
-    sqlite3* db = nullptr;
-    sqlite3_open((folder / "raw.db").c_str(), &db);
-    sqlite3_exec(
-        db,
-        sync == RawSync::RollbackJournal ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL",
-        nullptr, nullptr, nullptr);
-    sqlite3_exec(db, sync == RawSync::None ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL",
-                 nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER, value)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings VALUES(?1, 0, ?2)", -1, &upsert,
-                       nullptr);
-    std::size_t bytes = 0;
-    for (const std::string& document : documents) {
-        bytes += document.size();
+    ~RawStore() {
+        sqlite3_finalize(upsert_);
+        sqlite3_close(db_);
     }
-    for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (std::size_t i = 0; i < documents.size(); ++i) {
+    RawStore(const RawStore&) = delete;
+    RawStore& operator=(const RawStore&) = delete;
+
+    // False when the commit failed.
+    bool Write() {
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (std::size_t i = 0; i < documents_.size(); ++i) {
             const std::string key = "record" + std::to_string(i);
-            sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()),
+            sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()),
                               SQLITE_TRANSIENT);
-            sqlite3_bind_text(upsert, 2, documents[i].data(), static_cast<int>(documents[i].size()),
-                              SQLITE_STATIC);
-            sqlite3_step(upsert);
-            sqlite3_reset(upsert);
+            sqlite3_bind_text(upsert_, 2, documents_[i].data(),
+                              static_cast<int>(documents_[i].size()), SQLITE_STATIC);
+            sqlite3_step(upsert_);
+            sqlite3_reset(upsert_);
         }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    std::size_t Bytes() const {
+        std::size_t bytes = 0;
+        for (const std::string& document : documents_) {
+            bytes += document.size();
+        }
+        return bytes;
+    }
+
+private:
+    std::vector<std::string> documents_;
+    TempFolder folder_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+};
+
+void BM_RawSqlite(benchmark::State& state, RawSync sync) {
+    RawStore raw(sync, StoredSave(static_cast<std::size_t>(state.range(0))).Documents());
+    for (auto _ : state) {
+        if (!raw.Write()) {
             state.SkipWithError("the raw commit failed");
+            break;
         }
     }
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
-    SetBytes(state, bytes);
+    SetBytes(state, raw.Bytes());
 }
 BENCHMARK_CAPTURE(BM_RawSqlite, NoSync, RawSync::None)
     ->ArgsProduct({kSaveSizes})
@@ -211,5 +235,66 @@ BENCHMARK_CAPTURE(BM_RawSqlite, Durable, RawSync::Durable)
 BENCHMARK_CAPTURE(BM_RawSqlite, RollbackJournal, RawSync::RollbackJournal)
     ->ArgsProduct({kSaveSizes})
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The instant pass against the durable raw write of the same documents, in pairs: the two
+// alternate, which goes first too, on the same file system, so a busy disk slows both sides
+// alike. A repetition's time is its pairs' pass time over their raw time (as seconds): a mean of
+// each pair's ratio would be pulled up by the noise of the short raw writes.
+void BM_SavePassOverRawWrite(benchmark::State& state) {
+    constexpr int kPairs = 16;
+    StoredSave save(static_cast<std::size_t>(state.range(0)));
+    RawStore raw(RawSync::Durable, save.Documents());
+    int n = 0;
+    for (auto _ : state) {
+        double passSeconds = 0.0;
+        double rawSeconds = 0.0;
+        double worstPair = 0.0;
+        bool written = true;
+        const std::function<void()> pass = [&] {
+            save.Saves().SaveLocalProgress(true);
+            save.WaitDurable();
+        };
+        const std::function<void()> write = [&] { written = raw.Write(); };
+        for (int pair = 0; pair < kPairs && written; ++pair) {
+            save.ChangeInventory(++n);
+            const bool passFirst = pair % 2 == 0;
+            const double first = SecondsOf(passFirst ? pass : write);
+            const double second = SecondsOf(passFirst ? write : pass);
+            const double passed = passFirst ? first : second;
+            const double wrote = passFirst ? second : first;
+            passSeconds += passed;
+            rawSeconds += wrote;
+            worstPair = std::max(worstPair, passed / wrote);
+        }
+        if (!written) {
+            state.SkipWithError("the raw commit failed");
+            break;
+        }
+        state.SetIterationTime(passSeconds / rawSeconds);
+        // No comma: the budget check reads the CSV's fields plainly.
+        char label[80];
+        std::snprintf(label, sizeof label, "pass %.2f ms raw %.2f ms worst pair %.2fx",
+                      passSeconds * 1e3 / kPairs, rawSeconds * 1e3 / kPairs, worstPair);
+        state.SetLabel(label);
+    }
+    state.counters["save_KB"] = static_cast<double>(DocumentBytes(save.Saves())) / 1024.0;
+}
+// Every repetition must stay within its budget.
+BENCHMARK(BM_SavePassOverRawWrite)
+    ->ArgsProduct({kSaveSizes})
+    ->Iterations(1)
+    ->Repetitions(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

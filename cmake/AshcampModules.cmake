@@ -220,7 +220,7 @@ function(ashcamp_add_script_tests)
   add_test(NAME bench_budgets_within COMMAND ${check} ${fixtures}/within.txt ${fixtures}/results.csv)
   add_test(NAME bench_budgets_over COMMAND ${check} ${fixtures}/over.txt ${fixtures}/results.csv)
   set_tests_properties(bench_budgets_over PROPERTIES PASS_REGULAR_EXPRESSION
-    "save over raw, run by run +1\\.667 x +\\(budget 1\\.5\\) +OVER BUDGET")
+    "save over raw, run by run +1\\.667 x +\\(budget 1\\.5\\) +OVER BUDGET\n +pair by pair, the benchmark's own ratio +1\\.600 x +\\(budget 1\\.5\\) +OVER BUDGET")
   add_test(NAME bench_budgets_missing COMMAND ${check} ${fixtures}/missing.txt ${fixtures}/results.csv)
   set_tests_properties(bench_budgets_missing PROPERTIES PASS_REGULAR_EXPRESSION
     "frame +0\\.900 ms \\(budget 1\\) +ok\n +not run +MISSING\n +broken +FAILED")

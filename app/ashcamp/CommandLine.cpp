@@ -49,6 +49,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--headless") {
             line.headless = true;
+        } else if (argument == "--pace") {
+            line.pace = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else if ((argument == "--frames" || argument == "--data" || argument == "--save" ||
@@ -76,6 +78,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.error = "unknown option " + argument;
         }
     }
+    if (line.error.empty() && line.pace && !line.frames) {
+        line.error = "--pace paces stepped frames: it needs --frames";
+    }
     if (line.dataFolder.empty()) {
         line.dataFolder = game::FindShippedDataFolder();
     }
@@ -86,10 +91,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 }
 
 const char* CommandLine::Usage() {
-    return "usage: ashcamp [--headless] [--frames N] [--data DIR] [--save DIR] [--input FILE]\n"
-           "               [--clock-offset S] [--help]\n"
+    return "usage: ashcamp [--headless] [--frames N [--pace]] [--data DIR] [--save DIR]\n"
+           "               [--input FILE] [--clock-offset S] [--help]\n"
            "  --headless    run without a window on the real-time driver until SIGINT/SIGTERM\n"
            "  --frames N    step N frames of 1/60 s, print the state transitions and a summary\n"
+           "  --pace        with --frames, sleep out the rest of each 1/60 s after a frame,\n"
+           "                as the real-time driver does\n"
            "  --data DIR    the data folder (default: the repository's data/)\n"
            "  --save DIR    the save folder (default: a per-user folder)\n"
            "  --input FILE  feed touches and axes frame by frame (engine/playback/InputScript.h)\n"

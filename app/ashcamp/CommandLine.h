@@ -11,6 +11,8 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     std::optional<int> frames;
+    // Stepped frames sleep out the rest of each 1/60 s, paced as the real-time run is.
+    bool pace = false;
     std::filesystem::path dataFolder;
     std::filesystem::path saveFolder;
     std::filesystem::path inputScript;  // empty: no scripted input

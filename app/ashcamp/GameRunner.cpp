@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -147,8 +148,14 @@ int GameRunner::Run() {
 }
 
 void GameRunner::RunSteppedFrames(int frames) {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration<double>(kFixedFrame);
     for (int i = 0; i < frames && session_->CannotStartReason().empty(); ++i) {
+        const Clock::time_point start = Clock::now();
         session_->StepFrame(kFixedFrame);
+        if (commandLine_.pace) {
+            std::this_thread::sleep_for(frameTime - (Clock::now() - start));
+        }
     }
 }
 

@@ -56,10 +56,11 @@ std::string DataFolder() {
     return data == nullptr ? std::string() : data;
 }
 
-std::string RunGame(const std::filesystem::path& save, int frames, int& status) {
+std::string RunGame(const std::filesystem::path& save, int frames, Pacing pacing, int& status) {
     const std::string data = DataFolder();
     const std::string command = "exec " + Game() + " --frames " + std::to_string(frames) +
-                                " --save '" + save.string() + "'" +
+                                (pacing == Pacing::RealTime ? " --pace" : "") + " --save '" +
+                                save.string() + "'" +
                                 (data.empty() ? "" : " --data '" + data + "'") + " 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
@@ -162,9 +163,9 @@ long long MeasuredRun::SummaryFrames() const {
     return std::stoll(output.substr(start + 1, frames - start - 1));
 }
 
-MeasuredRun RunStepped(int frames) {
-    return Measured([frames](const std::filesystem::path& save, int& status) {
-        return RunGame(save, frames, status);
+MeasuredRun RunStepped(int frames, Pacing pacing) {
+    return Measured([frames, pacing](const std::filesystem::path& save, int& status) {
+        return RunGame(save, frames, pacing, status);
     });
 }
 

@@ -27,8 +27,11 @@ struct MeasuredRun {
     long long SummaryFrames() const;
 };
 
-// For the given stepped frames.
-MeasuredRun RunStepped(int frames);
+enum class Pacing { BackToBack, RealTime };
+
+// For the given stepped frames: back to back, or each sleeping out the rest of its 1/60 s as a
+// real-time run does, so its caches go cold alike.
+MeasuredRun RunStepped(int frames, Pacing pacing = Pacing::BackToBack);
 // At the real-time pace for about the given seconds, then asked to stop as a terminal would.
 MeasuredRun RunRealTime(double seconds);
 
