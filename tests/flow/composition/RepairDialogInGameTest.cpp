@@ -42,6 +42,14 @@ protected:
         }
         return *building;
     }
+    // Boots into the camp holding the 10 Wood the door and the bike each ask for.
+    void RunToCampWithWood() {
+        Boot();
+        InventorySaveData stock;
+        stock.collectedResources.emplace_back("Wood", 10, false);
+        ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, stock)).Ok());
+        RunToHub();
+    }
     RepairableBuildingBehaviour& Door() { return Building(RepairableBuildingType::Garage); }
     bool Step(const std::function<bool()>& until) {
         return session->RunUntil(until, 600, 1.0F / 60.0F);
@@ -49,11 +57,7 @@ protected:
 };
 
 TEST_F(RepairDialogInGame, AtTheDoorTheRowPlacesTheWoodAndTheButtonStartsTheAssembly) {
-    Boot();
-    InventorySaveData stock;
-    stock.collectedResources.emplace_back("Wood", 10, false);
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, stock)).Ok());
-    RunToHub();
+    ASSERT_NO_FATAL_FAILURE(RunToCampWithWood());
     IUIManager& ui = *Project<UIManagerProvider>().UIManager;
     auto* dialog = ui.GetDialog<UniqueItemRepairDialog>();
     ASSERT_NE(dialog, nullptr) << "the camp places the repair dialog";
@@ -93,11 +97,7 @@ TEST_F(RepairDialogInGame, AtTheDoorTheRowPlacesTheWoodAndTheButtonStartsTheAsse
 // The scavengers' broken bike: walked to, its repair dialog opens over it; the Wood placed
 // starts its assembly, and once claimed the bike plays its repair clip, then idles.
 TEST_F(RepairDialogInGame, AtTheBrokenBikeItsDialogOpensAndTheClaimedBikeIdles) {
-    Boot();
-    InventorySaveData stock;
-    stock.collectedResources.emplace_back("Wood", 10, false);
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, stock)).Ok());
-    RunToHub();
+    ASSERT_NO_FATAL_FAILURE(RunToCampWithWood());
     IUIManager& ui = *Project<UIManagerProvider>().UIManager;
     auto* dialog = ui.GetDialog<RepairDialog>();
     auto* claim = ui.GetDialog<ClaimDialog>();
