@@ -2,11 +2,13 @@
 
 #include "engine/di/Instantiator.h"
 #include "engine/math/Guid.h"
+#include "engine/render/Sprite.h"
 
 namespace game {
 
 void EnableWaypoint::Describe(engine::Schema<EnableWaypoint>& s) {
     s.Field("waypointType", &EnableWaypoint::waypointType);
+    s.Field("icon", &EnableWaypoint::icon);
 }
 
 void EnableWaypoint::InjectFrom(engine::IInstantiator& from) {
@@ -28,7 +30,7 @@ IWaypointManager* EnableWaypoint::Manager() const {
 
 void EnableWaypoint::OnEnable() {
     if (IWaypointManager* manager = Manager()) {
-        manager->AddWaypoint(guid_, transform(), waypointType, nullptr, false);
+        manager->AddWaypoint(guid_, transform(), waypointType, icon.Shared(), false);
     }
 }
 

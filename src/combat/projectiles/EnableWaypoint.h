@@ -4,6 +4,7 @@
 
 #include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
+#include "engine/schema/References.h"
 #include "engine/schema/Schema.h"
 #include "world/waypoints/IWaypointManager.h"
 
@@ -14,6 +15,8 @@ namespace game {
 class EnableWaypoint final : public engine::Component, public engine::IInjectable {
 public:
     WaypointType waypointType = WaypointType::Enemy;
+    // Replaces the type's secondary icon where the type shows one; none keeps the type's own.
+    engine::AssetRef<engine::Sprite> icon;
 
     static void Describe(engine::Schema<EnableWaypoint>& s);
     void InjectFrom(engine::IInstantiator& from) override;

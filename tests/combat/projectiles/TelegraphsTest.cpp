@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "assets/AssetReference.h"
@@ -13,6 +15,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Projector.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/RoutineRunner.h"
@@ -189,14 +192,16 @@ TEST_F(TelegraphsTest, AShadowThatArrivesAfterItsProjectileWasPutAwayGoesBack) {
 class Waypoints final : public test_support::WaypointManagerStub {
 public:
     void AddWaypoint(const std::string& tag, engine::Transform* target, WaypointType,
-                     std::shared_ptr<const engine::Sprite>, bool) override {
+                     std::shared_ptr<const engine::Sprite> sprite, bool) override {
         shown.emplace_back(tag, target);
+        lastSprite = std::move(sprite);
     }
     void RemoveWaypoint(const std::string& tag, bool) override {
         std::erase_if(shown, [&](const auto& waypoint) { return waypoint.first == tag; });
     }
     IWaypointManager* WaypointManager() override { return present ? this : nullptr; }
     std::vector<std::pair<std::string, engine::Transform*>> shown;
+    std::shared_ptr<const engine::Sprite> lastSprite;
     bool present = true;
 };
 
@@ -206,10 +211,13 @@ TEST_F(TelegraphsTest, AWaypointShowsWhileItsObjectIsEnabledUnderOneTag) {
     object->SetActive(false);
     auto* waypoint = object->AddComponent<EnableWaypoint>();
     waypoint->Construct(waypoints);
+    waypoint->icon =
+        engine::AssetRef<engine::Sprite>("Sprites/Skull", std::make_shared<engine::Sprite>());
     object->SetActive(true);
     ASSERT_EQ(waypoints.shown.size(), 1u);
     const std::string tag = waypoints.shown[0].first;
     EXPECT_EQ(waypoints.shown[0].second, object->transform());
+    EXPECT_EQ(waypoints.lastSprite, waypoint->icon.Shared()) << "its icon marks the waypoint";
     object->SetActive(false);
     EXPECT_TRUE(waypoints.shown.empty());
     object->SetActive(true);
