@@ -21,13 +21,18 @@ using app_test::PastGaragePlayer;
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
+using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 constexpr int kFrames = 1100;
 constexpr const char* kBossToken = "com.dunmarrow.game.boss_token";
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BossTokenOffer.input";
+const std::filesystem::path kCountersScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/MapCounters.input";
 
 // The first boss's tokens granted and spent, its introduction not seen to its end, with the
 // first boss's fighter. The introduction, which replays without granting, brings the map to the
@@ -138,6 +143,27 @@ TEST(BossTokenOfferRun, TheBossEntryShowsTheOfferWhosePacksAreBoughtUpToTheDaily
     EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "BossToken"), 0);
     EXPECT_EQ(Purchases(save), 3);
     EXPECT_THAT(limited.log, Not(HasSubstr("Purchase of BossToken")));
+}
+
+// The map's counters lead to their offers: the token counter shows the boss-token offer, the
+// combat power the shop's page that holds the weekly offers, scrolled down to them; nothing is
+// bought.
+TEST(BossTokenOfferRun, TheMapsCountersOpenTheTokenOfferAndTheWeeklyOffers) {
+    SaveFolder save;
+    StoreBossPlayerWithoutTokens(save);
+
+    const RunResult run = RunAshcamp(save, 900, {}, kCountersScript, {}, MorningOffset());
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.taps.size(), 4U) << run.log;
+    EXPECT_TRUE(run.errors.empty()) << run.log;
+    EXPECT_THAT(run.fight, Contains("dialog: BossTokenOfferDialog opened")) << run.log;
+    EXPECT_THAT(run.shop, Contains("boss tokens 3/3 available")) << run.log;
+    EXPECT_THAT(run.shop, Contains("Special open, game paused")) << run.log;
+    EXPECT_THAT(run.shop, Contains(AllOf(StartsWith("Special list at "), Not(EndsWith(" at 0")))))
+        << run.log;
+    EXPECT_EQ(Bought(run), 0);
+    EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "BossToken"), 0);
 }
 
 }  // namespace boss_token_offer_run_test
