@@ -27,6 +27,8 @@ using ::testing::UnorderedElementsAre;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/NestRun.input";
 const std::filesystem::path kLastBarrelScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/NestLastBarrel.input";
+const std::filesystem::path kBoosterCounterScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/NestBoosterCounter.input";
 const std::string kTravelEntry =
     "UI/Dialogs/GameplayDialog/TravelButtonHolder/TravelPanel/ZombieNests";
 
@@ -94,6 +96,20 @@ TEST(NestRun, FromTheCampsMapThroughTheFirstLevelAndBackToTheMapOnTheNextLevel) 
     EXPECT_EQ(Held(inventory, "ZombieNestsGasMask"), 2);
     EXPECT_THAT(save.StoredRecord<game::GameSaveDataV2>().completedCheckpoints,
                 Contains("ZOMBIE_NESTS_TUTORIAL_SEEN"));
+}
+
+// The map's boosters counter leads to the boosters' offer; no mask is spent.
+TEST(NestRun, TheMapsBoosterCounterOpensTheBoostersOffer) {
+    SaveFolder save;
+    save.StoreSave("CampBeforeFirstNest");
+
+    const RunResult run = RunAshcamp(save, 400, {}, kBoosterCounterScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_THAT(run.taps, Contains("UI/Dialogs/ZombieNestsMapDialog/Top/MutagenBoosters"));
+    EXPECT_TRUE(run.errors.empty()) << run.log;
+    EXPECT_THAT(run.fight, Contains("dialog: MutagenBoostersOfferDialog opened")) << run.log;
+    EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "ZombieNestsGasMask"), 3);
 }
 
 }  // namespace nest_run
