@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
+#include "tests/app/AshcampRun.h"
+#include "tests/support/HarvestRuns.h"
+
+namespace bunker_generator_run {
+
+using app_test::RunAshcamp;
+using app_test::RunResult;
+using app_test::SaveFolder;
+using ::testing::Contains;
+using ::testing::Not;
+
+constexpr const char* kShedLock = "3de6f655-b66b-444a-9dbc-d2ed10c767a5";
+constexpr const char* kBunkerLight = "a8ddea24-0830-4be7-834e-84c8ef863377";
+// The camp's story after the garage door, up to the yard's treasure.
+const std::vector<std::string> kCampStory = {
+    "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64", "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6",
+    "d142e005-b0a6-4394-a99f-3cc34d3d2d11", "d2698a0e-77d7-4504-b616-dd8727d606d2",
+    "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e"};
+const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BunkerGenerator.input";
+
+// A camp player with the shed open, so the bunker's generator is the camp's objective, and the
+// 5 Wood its repair asks for.
+void StorePlayerPastTheShed(const SaveFolder& save) {
+    game::GameSaveDataV2 player = harvest_runs::HubHarvester();
+    std::vector<std::string>& camp = player.mapsData[game::MapType::CampHub].completedObjectives;
+    camp.insert(camp.end(), kCampStory.begin(), kCampStory.end());
+    camp.push_back(kShedLock);
+    player.completedTutorials.push_back("MovementTutorial");
+    save.StoreRecord(player);
+    game::InventorySaveData inventory;
+    inventory.collectedResources.emplace_back("Wood", 5, false);
+    save.StoreRecord(inventory);
+}
+
+// The player walks into the bunker and onto its generator, whose trigger now opens its repair;
+// the Wood placed and the assembly claimed, the objective completes and the enhancer's screen
+// comes up. The next start keeps the objective done and opens no enhancer.
+TEST(BunkerGeneratorRun, TheRepairedGeneratorOpensTheEnhancerOnce) {
+    SaveFolder save;
+    StorePlayerPastTheShed(save);
+
+    const RunResult repaired = RunAshcamp(save, 1400, {}, kScript);
+
+    ASSERT_EQ(repaired.exitCode, 0) << repaired.log;
+    EXPECT_TRUE(repaired.errors.empty()) << repaired.log;
+    EXPECT_EQ(repaired.taps.size(), 5U) << repaired.log;
+    EXPECT_THAT(repaired.fight, Contains("dialog: RepairDialog opened")) << repaired.log;
+    EXPECT_THAT(repaired.fight, Contains("dialog: ClaimDialog opened")) << repaired.log;
+    EXPECT_THAT(repaired.fight, Contains("dialog: EnhancerDialog opened")) << repaired.log;
+    EXPECT_THAT(repaired.objectives, Contains("Repair the bunker's generator 1/1"));
+    EXPECT_EQ(harvest_runs::HeldAmount(save.StoredRecord<game::InventorySaveData>(), "Wood"), 0);
+    EXPECT_THAT(
+        harvest_runs::CampHub(save.StoredRecord<game::GameSaveDataV2>()).completedObjectives,
+        Contains(kBunkerLight).Times(1));
+
+    const RunResult again = RunAshcamp(save, 400);
+
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    EXPECT_TRUE(again.errors.empty()) << again.log;
+    EXPECT_THAT(again.fight, Not(Contains("dialog: EnhancerDialog opened")));
+    EXPECT_THAT(
+        harvest_runs::CampHub(save.StoredRecord<game::GameSaveDataV2>()).completedObjectives,
+        Contains(kBunkerLight).Times(1));
+}
+
+}  // namespace bunker_generator_run
