@@ -234,4 +234,10 @@ function(ashcamp_add_script_tests)
   set_tests_properties(bench_errors_reported PROPERTIES PASS_REGULAR_EXPRESSION
     "^  BM_Broken: the scene did not load\nexit=1\n$")
   add_test(NAME bench_errors_none COMMAND ${errors} ${fixtures}/clean.csv)
+  # Every script reads as bash: one that does not fails only when it is run, often by hand.
+  file(GLOB scripts ${CMAKE_SOURCE_DIR}/scripts/*)
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME)
+    add_test(NAME script_reads_${name} COMMAND bash -n ${script})
+  endforeach()
 endfunction()
