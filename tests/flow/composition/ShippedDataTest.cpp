@@ -271,17 +271,24 @@ TEST_F(ShippedData, EveryTextKeyOfTheCodeAndTheDataHasAnEnglishText) {
 }
 
 // Whatever the texts file holds, the shipped configuration document is a JSON object with a
-// list of texts (empty when the file does not read), never a crash.
+// list of texts (empty when the file does not read), never a crash. The document is built once
+// per data folder, so each text is read from a folder of its own.
 TEST(ShippedTexts, Fuzz) {
     config_test::DataCopy data;
     const std::string shipped = data.Read("texts/en.json");
+    const std::string sdk = data.Read("sdk/SdkSettings.json");
+    int runs = 0;
     test_support::RunFuzzLoop(
         {test_support::DeepNesting(100'000), test_support::DeepObject(10'000), shipped,
          R"({"localization":[{"code":"A","en":"x"}]})"},
-        [&data](std::string_view text) {
-            data.Write("texts/en.json", std::string(text));
+        [&](std::string_view text) {
+            const std::filesystem::path folder = data.Root() / "fuzz" / std::to_string(++runs);
+            std::filesystem::create_directories(folder / "texts");
+            std::filesystem::create_directories(folder / "sdk");
+            std::ofstream(folder / "texts" / "en.json", std::ios::binary) << text;
+            std::ofstream(folder / "sdk" / "SdkSettings.json", std::ios::binary) << sdk;
             const engine::JsonParseResult document =
-                engine::ParseJson(ShippedGameConfigDocument(data.Root()));
+                engine::ParseJson(ShippedGameConfigDocument(folder));
             ASSERT_TRUE(document.Ok()) << document.error;
             const engine::JsonValue* texts = document.value.Find("localization");
             ASSERT_NE(texts, nullptr);
