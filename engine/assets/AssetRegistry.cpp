@@ -1,8 +1,8 @@
 #include "engine/assets/AssetRegistry.h"
 
-#include <fstream>
 #include <optional>
 
+#include "engine/assets/FileText.h"
 #include "engine/assets/NamedAsset.h"
 #include "engine/core/Log.h"
 #include "engine/scenefile/Template.h"
@@ -60,24 +60,6 @@ void GatherFrom(const std::shared_ptr<LabelLoad>& label, std::size_t next) {
     });
 }
 
-// Read at its size in one call: a boot reads some nine hundred files, and copying each through
-// a string stream cost more than the read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        return std::nullopt;
-    }
-    const std::streamoff size = file.tellg();
-    if (size < 0 || !file.seekg(0)) {
-        return std::nullopt;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!file.read(text.data(), size)) {
-        return std::nullopt;
-    }
-    return text;
-}
-
 // Marks an address as being read for the lifetime of the guard.
 class LoadingGuard {
 public:
@@ -107,7 +89,7 @@ bool AssetRegistry::Initialize() {
     catalog_ = {};
     initialized_ = false;
     const std::filesystem::path path = dataFolder_ / catalogFile_;
-    const std::optional<std::string> text = ReadFile(path);
+    const std::optional<std::string> text = ReadWholeFile(path);
     if (!text) {
         log::Error("[Assets] Cannot read the catalog " + path.string());
         return false;
@@ -184,7 +166,7 @@ AssetLoadResult AssetRegistry::LoadEntry(const CatalogEntry& entry) {
 }
 
 AssetLoadResult AssetRegistry::ReadEntry(const CatalogEntry& entry) {
-    std::optional<std::string> text = ReadFile(dataFolder_ / entry.path);
+    std::optional<std::string> text = ReadWholeFile(dataFolder_ / entry.path);
     if (!text) {
         return {{}, "the file cannot be read"};
     }

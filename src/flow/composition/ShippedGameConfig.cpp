@@ -5,62 +5,76 @@
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
+#include "engine/assets/FileText.h"
 #include "engine/core/Log.h"
-#include "engine/schema/JsonInterop.h"
+#include "engine/schema/JsonValue.h"
 
 namespace game {
 
 namespace {
 
-nlohmann::json ReadTexts(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::log::Error("[Config] The shipped texts are missing: " + path.string());
-        return nlohmann::json::array();
+// The parsed file; nothing when it does not open or read.
+std::optional<engine::JsonParseResult> ReadDataFile(const std::filesystem::path& path) {
+    const std::optional<std::string> text = engine::ReadWholeFile(path);
+    if (!text) {
+        return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(file), {}};
-    std::string error = "expected an object with a \"localization\" list";
-    nlohmann::json texts = engine::ParseBoundedJson(text, &error);
-    if (texts.is_discarded() || !texts.is_object() || !texts.contains("localization") ||
-        !texts["localization"].is_array()) {
-        engine::log::Error("[Config] The shipped texts do not read: " + path.string() + ": " +
-                           error);
-        return nlohmann::json::array();
+    return engine::ParseJson(*text);
+}
+
+engine::JsonValue ReadTexts(const std::filesystem::path& path) {
+    std::optional<engine::JsonParseResult> read = ReadDataFile(path);
+    if (!read) {
+        engine::log::Error("[Config] The shipped texts are missing or unreadable: " +
+                           path.string());
+        return engine::JsonValue::MakeArray();
     }
-    return std::move(texts["localization"]);
+    engine::JsonParseResult& texts = *read;
+    if (texts.Ok() && texts.value.IsObject()) {
+        for (engine::JsonMember& member : texts.value.AsObject()) {
+            if (member.name == "localization" && member.value.IsArray()) {
+                return std::move(member.value);
+            }
+        }
+    }
+    engine::log::Error(
+        "[Config] The shipped texts do not read: " + path.string() + ": " +
+        (texts.Ok() ? "expected an object with a \"localization\" list" : texts.error));
+    return engine::JsonValue::MakeArray();
 }
 
 // The SDK's shipped rules (ad units, ad timings, placements, cross promotion, game settings):
 // the members of one object, each taken into the document as it stands.
-nlohmann::json ReadSdkSettings(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::log::Error("[Config] The shipped SDK settings are missing: " + path.string());
-        return nlohmann::json::object();
+engine::JsonValue ReadSdkSettings(const std::filesystem::path& path) {
+    std::optional<engine::JsonParseResult> read = ReadDataFile(path);
+    if (!read) {
+        engine::log::Error("[Config] The shipped SDK settings are missing or unreadable: " +
+                           path.string());
+        return engine::JsonValue::MakeObject();
     }
-    const std::string text{std::istreambuf_iterator<char>(file), {}};
-    std::string error = "expected an object";
-    nlohmann::json settings = engine::ParseBoundedJson(text, &error);
-    if (settings.is_discarded() || !settings.is_object()) {
+    engine::JsonParseResult& settings = *read;
+    if (!settings.Ok() || !settings.value.IsObject()) {
         engine::log::Error("[Config] The shipped SDK settings do not read: " + path.string() +
-                           ": " + error);
-        return nlohmann::json::object();
+                           ": " + (settings.Ok() ? "expected an object" : settings.error));
+        return engine::JsonValue::MakeObject();
     }
-    return settings;
+    return std::move(settings.value);
 }
 
+// Built on the engine's own tree and writer: this runs on every start, before the first frame.
 std::string BuildDocument(const std::filesystem::path& dataFolder) {
-    nlohmann::json document = nlohmann::json::object();
-    document["version"] = "";
-    document["game_config"] = nlohmann::json::object();
-    nlohmann::json sdkSettings = ReadSdkSettings(dataFolder / "sdk" / "SdkSettings.json");
-    for (auto& [member, value] : sdkSettings.items()) {
-        document[member] = std::move(value);
+    engine::JsonValue document = engine::JsonValue::MakeObject();
+    document.Set("version", engine::JsonValue::String(""));
+    document.Set("game_config", engine::JsonValue::MakeObject());
+    engine::JsonValue sdkSettings = ReadSdkSettings(dataFolder / "sdk" / "SdkSettings.json");
+    for (engine::JsonMember& member : sdkSettings.AsObject()) {
+        document.Set(std::move(member.name), std::move(member.value));
     }
-    document["localization"] = ReadTexts(dataFolder / "texts" / "en.json");
-    return document.dump();
+    document.Set("localization", ReadTexts(dataFolder / "texts" / "en.json"));
+    return engine::WriteJson(document);
 }
 
 }  // namespace
