@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
@@ -18,23 +16,15 @@ using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::Not;
 
-constexpr const char* kShedLock = "3de6f655-b66b-444a-9dbc-d2ed10c767a5";
 constexpr const char* kBunkerLight = "a8ddea24-0830-4be7-834e-84c8ef863377";
-// The camp's story after the garage door, up to the yard's treasure.
-const std::vector<std::string> kCampStory = {
-    "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64", "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6",
-    "d142e005-b0a6-4394-a99f-3cc34d3d2d11", "d2698a0e-77d7-4504-b616-dd8727d606d2",
-    "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e"};
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BunkerGenerator.input";
 
 // A camp player with the shed open, so the bunker's generator is the camp's objective, and the
 // 5 Wood its repair asks for.
 void StorePlayerPastTheShed(const SaveFolder& save) {
-    game::GameSaveDataV2 player = harvest_runs::HubHarvester();
-    std::vector<std::string>& camp = player.mapsData[game::MapType::CampHub].completedObjectives;
-    camp.insert(camp.end(), kCampStory.begin(), kCampStory.end());
-    camp.push_back(kShedLock);
-    player.completedTutorials.push_back("MovementTutorial");
+    game::GameSaveDataV2 player = harvest_runs::CampStoryPlayer();
+    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(
+        harvest_runs::kShedLockObjective);
     save.StoreRecord(player);
     game::InventorySaveData inventory;
     inventory.collectedResources.emplace_back("Wood", 5, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
@@ -31,6 +32,21 @@ inline game::GameSaveDataV2 HubHarvester() {
     record.completedLevel = 3;
     record.completedTutorials.push_back("BreakingResourceTutorial");
     record.mapsData[game::MapType::CampHub].completedObjectives.push_back(kGarageDoorObjective);
+    return record;
+}
+
+inline constexpr const char* kShedLockObjective = "3de6f655-b66b-444a-9dbc-d2ed10c767a5";
+
+// The hub harvester further on: the camp's story after the garage door done up to the yard's
+// treasure, and the movement lesson seen.
+inline game::GameSaveDataV2 CampStoryPlayer() {
+    game::GameSaveDataV2 record = HubHarvester();
+    std::vector<std::string>& camp = record.mapsData[game::MapType::CampHub].completedObjectives;
+    camp.insert(camp.end(),
+                {"3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64", "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6",
+                 "d142e005-b0a6-4394-a99f-3cc34d3d2d11", "d2698a0e-77d7-4504-b616-dd8727d606d2",
+                 "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e"});
+    record.completedTutorials.push_back("MovementTutorial");
     return record;
 }
 
