@@ -1,8 +1,6 @@
 #include "flow/composition/ShippedGameConfig.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -115,14 +113,16 @@ std::map<std::string, std::string> ShippedPromoIcons(const std::filesystem::path
             continue;
         }
         const std::uintmax_t size = entry.file_size(error);
-        std::ifstream file(entry.path(), std::ios::binary);
-        if (error || size > kMaxIconBytes || !file) {
+        std::optional<std::string> bytes;
+        if (!error && size <= kMaxIconBytes) {
+            bytes = engine::ReadWholeFile(entry.path());
+        }
+        if (!bytes) {
             engine::log::Error("[Config] The promo icon " + entry.path().string() +
                                " is not served: unreadable or over 1 MB");
             continue;
         }
-        icons.emplace(entry.path().filename().string(),
-                      std::string(std::istreambuf_iterator<char>(file), {}));
+        icons.emplace(entry.path().filename().string(), std::move(*bytes));
     }
     return icons;
 }
