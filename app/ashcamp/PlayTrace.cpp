@@ -103,6 +103,17 @@ void PlayTrace::TraceDetector(const game::IUIManager& ui) {
     std::fflush(stdout);
 }
 
+// No walk, push or leap covers this in one frame: only a teleport (or a respawn) moves the
+// player so far.
+void PlayTrace::TraceTeleport(const game::IDamageable& player) {
+    constexpr float kTeleportDistance = 3.0F;
+    const engine::Vector3 at = player.GetTransform()->Position();
+    if (playerAt_.has_value() && engine::Vector3::Distance(at, *playerAt_) > kTeleportDistance) {
+        PrintAt("player: ", "teleported", at);
+    }
+    playerAt_ = at;
+}
+
 void PlayTrace::FollowChunks(const engine::World& world) {
     chunkUnlocks_.Clear();
     for (game::MapChunk* chunk : world.FindObjectsOfType<game::MapChunk>(true)) {
@@ -193,6 +204,7 @@ void PlayTrace::AfterFrame(engine::DiContainer* project, const engine::World& wo
     game::IDamageable* player = gameplay_->GetPlayer();
     if (player != followedPlayer_) {
         followedPlayer_ = player;
+        playerAt_.reset();
         playerDied_ = player == nullptr
                           ? engine::ScopedSubscription()
                           : engine::ScopedSubscription(
@@ -211,6 +223,9 @@ void PlayTrace::AfterFrame(engine::DiContainer* project, const engine::World& wo
                       std::fflush(stdout);
                   });
         FollowChunks(world);
+    }
+    if (player != nullptr) {
+        TraceTeleport(*player);
     }
     TraceNestLevel();
     if (ui != nullptr) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
 #include "app/ashcamp/SandwichTrace.h"
 #include "app/ashcamp/ShopTrace.h"
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class DiContainer;
@@ -28,6 +31,7 @@ namespace ashcamp {
 //   enemy: <name> spawned at <x> <z>      enemy: <name> died at <x> <z>
 //   dialog: <name> opened                 player: died at <x> <z>
 //   player: respawned at <x> <z> (health <current>/<maximum>)
+//   player: teleported at <x> <z>         (where a teleport or respawn put the player)
 // and what the objective panel shows each time it changes, the chips' missing amounts after
 // the progress ("done" once ticked), and each map chunk unlocking:
 //   objective: <title> <progress>[, <resource> missing <n> | <resource> done]...
@@ -55,6 +59,7 @@ private:
     void FollowChunks(const engine::World& world);
     void TraceDetector(const game::IUIManager& ui);
     void TraceNestLevel();
+    void TraceTeleport(const game::IDamageable& player);
 
     engine::DiContainer* project_ = nullptr;
     game::IPlayerGameplayFacade* gameplay_ = nullptr;
@@ -75,7 +80,8 @@ private:
     engine::ScopedSubscription cinematicStarted_;
     engine::ScopedSubscription nestMutagen_;
     std::string panelLine_;
-    int detectorBars_ = -1;  // -1: no detector shown
+    int detectorBars_ = -1;                    // -1: no detector shown
+    std::optional<engine::Vector3> playerAt_;  // after the last frame, in this scene
     engine::SubscriptionBag chunkUnlocks_;
 };
 

@@ -157,6 +157,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
         } else if (line.rfind("enemy: ", 0) == 0 || line.rfind("dialog: ", 0) == 0 ||
                    line.rfind("player: died", 0) == 0 || line.rfind("player: respawned", 0) == 0) {
             run.fight.push_back(line);
+        } else if (line.rfind("player: teleported at ", 0) == 0) {
+            run.teleports.push_back(line.substr(22));
         } else if (line.rfind("objective: ", 0) == 0) {
             run.objectives.push_back(line.substr(11));
         } else if (line.rfind("loot: ", 0) == 0) {

@@ -77,6 +77,8 @@ struct RunResult {
     // The fight as it went: enemies spawned and dying, dialogs opening, the player dying and
     // respawned, each line as printed ("enemy: Enemy_Walker died at -4.6 -17.1").
     std::vector<std::string> fight;
+    // Where the player landed after each teleport or respawn, "x z" ("26.0 -30.0").
+    std::vector<std::string> teleports;
     // What the objective panel showed, each change as printed after "objective: "
     // ("Repair the garage door 0/1, Wood missing 1", "hidden").
     std::vector<std::string> objectives;

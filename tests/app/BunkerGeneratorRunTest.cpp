@@ -14,6 +14,7 @@ using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::Not;
 
 constexpr const char* kBunkerLight = "a8ddea24-0830-4be7-834e-84c8ef863377";
@@ -33,20 +34,23 @@ void StorePlayerPastTheShed(const SaveFolder& save) {
 
 // The player walks into the bunker and onto its generator, whose trigger now opens its repair;
 // the Wood placed and the assembly claimed, the objective completes and the enhancer's screen
-// comes up. The next start keeps the objective done and opens no enhancer.
+// comes up; closed, the player walks out through the bunker's back hatch. The next start keeps
+// the objective done and opens no enhancer.
 TEST(BunkerGeneratorRun, TheRepairedGeneratorOpensTheEnhancerOnce) {
     SaveFolder save;
     StorePlayerPastTheShed(save);
 
-    const RunResult repaired = RunAshcamp(save, 1400, {}, kScript);
+    const RunResult repaired = RunAshcamp(save, 1600, {}, kScript);
 
     ASSERT_EQ(repaired.exitCode, 0) << repaired.log;
     EXPECT_TRUE(repaired.errors.empty()) << repaired.log;
-    EXPECT_EQ(repaired.taps.size(), 5U) << repaired.log;
+    EXPECT_EQ(repaired.taps.size(), 6U) << repaired.log;
     EXPECT_THAT(repaired.fight, Contains("dialog: RepairDialog opened")) << repaired.log;
     EXPECT_THAT(repaired.fight, Contains("dialog: ClaimDialog opened")) << repaired.log;
     EXPECT_THAT(repaired.fight, Contains("dialog: EnhancerDialog opened")) << repaired.log;
     EXPECT_THAT(repaired.objectives, Contains("Repair the bunker's generator 1/1"));
+    // The door's hint takes the player in; the back hatch, open now, out beside the door.
+    EXPECT_THAT(repaired.teleports, ElementsAre("30.0 -30.0", "19.0 -1.0")) << repaired.log;
     EXPECT_EQ(harvest_runs::HeldAmount(save.StoredRecord<game::InventorySaveData>(), "Wood"), 0);
     EXPECT_THAT(
         harvest_runs::CampHub(save.StoredRecord<game::GameSaveDataV2>()).completedObjectives,
