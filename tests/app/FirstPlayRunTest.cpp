@@ -32,6 +32,9 @@ const std::filesystem::path kDepartureScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/FirstPlayDeparture.input";
 constexpr int kDepartureFrames = 6000;  // ends on the drive, a few seconds after the gates
 constexpr int kDriveFrames = 2000;
+const std::filesystem::path kBarrierScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/FirstPlayBarrier.input";
+constexpr int kTruckClaimedFrames = 3150;  // of the departure script: the truck's claim is done
 constexpr const char* kTutorialDoneObjective = "91cb9138-c752-41df-896a-e96e8b8894c6";
 constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
 
@@ -57,6 +60,15 @@ int Occurrences(const std::string& text, const std::string& line) {
 // Where a line is in a run's lines, or their count when it is not there.
 std::ptrdiff_t At(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) - lines.begin();
+}
+
+// Each of `steps` shown, after the one before it.
+void ExpectInOrder(const std::vector<std::string>& objectives,
+                   const std::vector<std::string>& steps) {
+    for (std::size_t step = 1; step < steps.size(); ++step) {
+        EXPECT_LT(At(objectives, steps[step - 1]), At(objectives, steps[step]))
+            << steps[step - 1] << " before " << steps[step];
+    }
 }
 
 int Pistols(const game::InventorySaveData& inventory) {
@@ -125,10 +137,7 @@ TEST(FirstPlayRun, ThePlayedZoneDepartsAndTheNextStartDrivesIntoTheCamp) {
                                             "Break the barrier 1/1",
                                             "Find a weapon 0/1",
                                             "Go to the gates 1/1"};
-    for (std::size_t step = 1; step < steps.size(); ++step) {
-        EXPECT_LT(At(run.objectives, steps[step - 1]), At(run.objectives, steps[step]))
-            << steps[step - 1] << " before " << steps[step];
-    }
+    ExpectInOrder(run.objectives, steps);
     EXPECT_LT(At(run.objectives, steps.back()), static_cast<std::ptrdiff_t>(run.objectives.size()));
     EXPECT_THAT(run.fight, Contains(StartsWith("enemy: Enemy_Walker Cinematic Enemy died at ")))
         << "the player's gun kills the crate's zombie";
@@ -160,6 +169,27 @@ TEST(FirstPlayRun, ThePlayedZoneDepartsAndTheNextStartDrivesIntoTheCamp) {
     EXPECT_TRUE(camp.mapsData.IsCompletedOnAnyMap(kTutorialDoneObjective));
     EXPECT_EQ(Pistols(save.StoredRecord<game::InventorySaveData>()), 1)
         << "the camp grants no second gun";
+}
+
+// The barrier waits for the free tool: a player who walks up to it first, truck repaired, does
+// not harvest it; once the tool is picked up the same tool breaks it.
+TEST(FirstPlayRun, TheBarrierHoldsUntilTheFreeToolIsPickedUp) {
+    SaveFolder save;
+    StoreConfigWithoutTheDrive(save, {{"tutorialZoneTruckRepairDuration", 30}});
+    ASSERT_EQ(RunAshcamp(save, kFirstPlayFrames, {}, kFirstPlayScript).exitCode, 0);
+    const RunResult truck = RunAshcamp(save, kTruckClaimedFrames, {}, kDepartureScript);
+    ASSERT_EQ(truck.exitCode, 0) << truck.log;
+    ASSERT_THAT(truck.objectives, Contains("Repair the truck 1/1"));
+
+    const RunResult run = RunAshcamp(save, 1400, {}, kBarrierScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.errors.empty()) << run.log;
+    // Both walks end at the barrier; only the one after the pickup starts a harvest.
+    EXPECT_THAT(run.harvested, ElementsAre("Barrier (health 60)")) << run.log;
+    const std::vector<std::string> steps = {
+        "Pick up the better tool 1/1", "Break the barrier 0/1, Level 10", "Break the barrier 1/1"};
+    ExpectInOrder(run.objectives, steps);
 }
 
 }  // namespace first_play_run
