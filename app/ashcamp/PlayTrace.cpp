@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "combat/actors/ActorEnemy.h"
+#include "combat/damage/RagdollOnDeath.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
@@ -114,6 +115,17 @@ void PlayTrace::TraceTeleport(const game::IDamageable& player) {
     playerAt_ = at;
 }
 
+// A dead enemy's ragdoll takes over in the frame it died, after the death's own handlers.
+void PlayTrace::TraceRagdolls() {
+    for (const engine::Ref<game::RagdollOnDeath>& ragdoll : fallingRagdolls_) {
+        if (ragdoll && ragdoll->IsActive()) {
+            PrintAt("enemy: ", ragdoll->gameObject()->Name() + " fell as a ragdoll",
+                    ragdoll->transform()->Position());
+        }
+    }
+    fallingRagdolls_.clear();
+}
+
 void PlayTrace::FollowChunks(const engine::World& world) {
     chunkUnlocks_.Clear();
     for (game::MapChunk* chunk : world.FindObjectsOfType<game::MapChunk>(true)) {
@@ -167,8 +179,15 @@ void PlayTrace::FollowProject(engine::DiContainer& project) {
     enemySpawned_ =
         engine::ScopedSubscription(enemies.Spawning().OnEnemySpawned(),
                                    [](game::ActorEnemy& enemy) { PrintEnemy("spawned", enemy); });
-    enemyDied_ = engine::ScopedSubscription(enemies.Combat().OnEnemyDeath(),
-                                            [](game::IEnemy& enemy) { PrintEnemy("died", enemy); });
+    enemyDied_ =
+        engine::ScopedSubscription(enemies.Combat().OnEnemyDeath(), [this](game::IEnemy& enemy) {
+            PrintEnemy("died", enemy);
+            if (auto* actor = dynamic_cast<game::ActorEnemy*>(&enemy)) {
+                if (auto* ragdoll = actor->GetComponent<game::RagdollOnDeath>()) {
+                    fallingRagdolls_.emplace_back(ragdoll);
+                }
+            }
+        });
     resourceAdded_ = engine::ScopedSubscription(
         project.Resolve<game::IInventory>().OnResourceAddedWithSource(),
         [](game::Resource& resource, int amount, std::string_view source) {
@@ -227,6 +246,7 @@ void PlayTrace::AfterFrame(engine::DiContainer* project, const engine::World& wo
     if (player != nullptr) {
         TraceTeleport(*player);
     }
+    TraceRagdolls();
     TraceNestLevel();
     if (ui != nullptr) {
         TracePanel(*ui);

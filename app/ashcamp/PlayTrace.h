@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ashcamp/SandwichTrace.h"
 #include "app/ashcamp/ShopTrace.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class DiContainer;
@@ -21,6 +23,7 @@ class IUIManager;
 class IZombieNestsCoreGameplay;
 class IZombieNestsGameplayServices;
 class MapChunk;
+class RagdollOnDeath;
 class UIManagerProvider;
 }  // namespace game
 
@@ -31,6 +34,7 @@ namespace ashcamp {
 //   enemy: <name> spawned at <x> <z>      enemy: <name> died at <x> <z>
 //   dialog: <name> opened                 player: died at <x> <z>
 //   player: respawned at <x> <z> (health <current>/<maximum>)
+//   enemy: <name> fell as a ragdoll at <x> <z>
 //   player: teleported at <x> <z>         (where a teleport or respawn put the player)
 // and what the objective panel shows each time it changes, the chips' missing amounts after
 // the progress ("done" once ticked), and each map chunk unlocking:
@@ -60,6 +64,7 @@ private:
     void TraceDetector(const game::IUIManager& ui);
     void TraceNestLevel();
     void TraceTeleport(const game::IDamageable& player);
+    void TraceRagdolls();
 
     engine::DiContainer* project_ = nullptr;
     game::IPlayerGameplayFacade* gameplay_ = nullptr;
@@ -80,7 +85,9 @@ private:
     engine::ScopedSubscription cinematicStarted_;
     engine::ScopedSubscription nestMutagen_;
     std::string panelLine_;
-    int detectorBars_ = -1;                    // -1: no detector shown
+    int detectorBars_ = -1;  // -1: no detector shown
+    // Of the enemies that died this frame, those that can fall as a ragdoll.
+    std::vector<engine::Ref<game::RagdollOnDeath>> fallingRagdolls_;
     std::optional<engine::Vector3> playerAt_;  // after the last frame, in this scene
     engine::SubscriptionBag chunkUnlocks_;
 };

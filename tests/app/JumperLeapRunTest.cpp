@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
 
 namespace {
@@ -16,6 +19,7 @@ using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 // Level 2 of the first zone at seed 3 with the camp unlocked, so Jumpers spawn: the plaza's
 // first spawner makes one. The pistol is carried but not equipped, so the player never shoots
@@ -65,6 +69,30 @@ TEST(JumperLeapRun, AJumperLeapsFromThePlazaAndLandsBesideThePlayer) {
     ASSERT_TRUE(landing) << run.log;
     EXPECT_GT(GroundDistance(*landing, kJumperSpawn), 4.0F) << "it leapt across the gap";
     EXPECT_LT(GroundDistance(*landing, kPlayerStands), 4.0F) << "it landed beside the player";
+}
+
+// Armed, the player shoots the plaza's Jumper, whose body falls as a ragdoll where it died.
+TEST(JumperLeapRun, AShotJumperFallsAsARagdoll) {
+    SaveFolder save;
+    save.StoreSave(kUnarmedAtLevelTwo);
+    auto inventory = save.StoredRecord<game::InventorySaveData>();
+    inventory.playerEquipmentData.equippedCombatWeaponItem = "gun-1";
+    save.StoreRecord(inventory);
+
+    const RunResult run = RunAshcamp(save, 1500, {}, kJumperScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.errors.empty()) << run.log;
+    const std::size_t died = app_test::FirstLineFrom(run.fight, 0, "enemy: Enemy_Jumper died at ");
+    ASSERT_LT(died + 1, run.fight.size()) << ::testing::PrintToString(run.fight);
+    EXPECT_THAT(run.fight[died + 1], StartsWith("enemy: Enemy_Jumper fell as a ragdoll at "));
+    // Walkers and tanks carry no ragdoll: their deaths are their own.
+    EXPECT_EQ(std::count_if(run.fight.begin(), run.fight.end(),
+                            [](const std::string& line) {
+                                return line.find(" fell as a ragdoll at ") != std::string::npos;
+                            }),
+              1)
+        << ::testing::PrintToString(run.fight);
 }
 
 }  // namespace
