@@ -15,8 +15,11 @@ using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 constexpr const char* kBunkerLight = "a8ddea24-0830-4be7-834e-84c8ef863377";
+// The step after the generator, as the panel shows it with no Wood left.
+constexpr const char* kUpgradeTruck = "Upgrade the truck in the garage 0/1";
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BunkerGenerator.input";
 
 // A camp player with the shed open, so the bunker's generator is the camp's objective, and the
@@ -32,13 +35,14 @@ void StorePlayerPastTheShed(const SaveFolder& save) {
 }
 
 // The player walks into the bunker and onto its generator, whose trigger now opens its repair;
-// the Wood placed and the assembly claimed, the objective completes and the enhancer's screen
-// comes up. The next start keeps the objective done and opens no enhancer.
+// the Wood placed and the assembly claimed, the objective completes, the enhancer's screen
+// comes up and the panel moves the story on to the garage's truck. The next start keeps the
+// objective done, opens no enhancer and asks for the truck again.
 TEST(BunkerGeneratorRun, TheRepairedGeneratorOpensTheEnhancerOnce) {
     SaveFolder save;
     StorePlayerPastTheShed(save);
 
-    const RunResult repaired = RunAshcamp(save, 1400, {}, kScript);
+    const RunResult repaired = RunAshcamp(save, 1700, {}, kScript);
 
     ASSERT_EQ(repaired.exitCode, 0) << repaired.log;
     EXPECT_TRUE(repaired.errors.empty()) << repaired.log;
@@ -47,6 +51,7 @@ TEST(BunkerGeneratorRun, TheRepairedGeneratorOpensTheEnhancerOnce) {
     EXPECT_THAT(repaired.fight, Contains("dialog: ClaimDialog opened")) << repaired.log;
     EXPECT_THAT(repaired.fight, Contains("dialog: EnhancerDialog opened")) << repaired.log;
     EXPECT_THAT(repaired.objectives, Contains("Repair the bunker's generator 1/1"));
+    EXPECT_THAT(repaired.objectives, Contains(StartsWith(kUpgradeTruck))) << repaired.log;
     EXPECT_EQ(harvest_runs::HeldAmount(save.StoredRecord<game::InventorySaveData>(), "Wood"), 0);
     EXPECT_THAT(
         harvest_runs::CampHub(save.StoredRecord<game::GameSaveDataV2>()).completedObjectives,
@@ -57,6 +62,7 @@ TEST(BunkerGeneratorRun, TheRepairedGeneratorOpensTheEnhancerOnce) {
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_TRUE(again.errors.empty()) << again.log;
     EXPECT_THAT(again.fight, Not(Contains("dialog: EnhancerDialog opened")));
+    EXPECT_THAT(again.objectives, Contains(StartsWith(kUpgradeTruck))) << again.log;
     EXPECT_THAT(
         harvest_runs::CampHub(save.StoredRecord<game::GameSaveDataV2>()).completedObjectives,
         Contains(kBunkerLight).Times(1));
