@@ -244,7 +244,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierConverterWidget", kConverters},
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNpcSequences},
-    {"DefeatBossObjective", kKinds},
     {"DeliverResourceObjective", kKinds},
     {"DeliverResourceToNpcObjective", kKinds},
     {"DestroyObjectLevelEvent", kKinds},

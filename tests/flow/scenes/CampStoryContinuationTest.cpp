@@ -6,16 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorHealth.h"
+#include "combat/bosses/BossIntroduction.h"
+#include "combat/bosses/IBossDataProviderService.h"
+#include "combat/bosses/IBossFacade.h"
+#include "config/balance/EnemyType.h"
 #include "economy/converters/IConverterFacade.h"
 #include "economy/converters/ResourceConverter.h"
 #include "economy/trading/ITradeService.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
+#include "engine/input/Input.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
 #include "flow/states/LoadExpeditionState.h"
 #include "foundation/contracts/combat/DamageArgs.h"
+#include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/combat/IDamageable.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
@@ -37,6 +45,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
+#include "player/behaviour/PlayerBehaviour.h"
 #include "player/dialogs/PaidReviveDialog.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
@@ -44,9 +53,10 @@
 #include "ui/core/Button.h"
 
 // The camp's story past the bunker's generator, on the shipped camp: the garage's truck, the
-// first expedition, the sawmill, the trader, the scavenger's rescue and the first scavenge,
-// each asked for once the step before is done, the expedition steps done by what happens in an
-// expedition and read when the camp loads again.
+// first expedition, the sawmill, the trader, the scavenger's rescue, the first scavenge and the
+// district's boss, each asked for once the step before is done, the expedition and boss steps
+// done by what happens away from the camp and read when the camp loads again.
+
 // Named apart from the other camp tests the build may compile beside it.
 namespace game::camp_story_continuation {
 namespace {
@@ -59,6 +69,7 @@ constexpr const char* kSawPlanks = "3d3e4be7-e130-478d-a034-d42d1423af59";
 constexpr const char* kTrade = "97382a0f-c6b5-4838-aeee-0c5c1bf1c33a";
 constexpr const char* kRescueScavenger = "e541d990-f998-48c1-a132-a3905d8291fe";
 constexpr const char* kStartScavenge = "37ffb93b-ae33-4fd8-89b8-0cff8e87eea1";
+constexpr const char* kDefeatHotelBoss = "fea9b7a8-588f-4c82-9c35-ec119de94b4e";
 constexpr const char* kScavenger = "1f86031c-5285-4dfc-ac81-a9425960a057";
 
 // The camp's registry: its shipped steps up to the generator, then the new ones.
@@ -75,7 +86,8 @@ const std::vector<std::string> kCampStory = {"9a70fb47-9290-4312-b302-65202970b5
                                              kSawPlanks,
                                              kTrade,
                                              kRescueScavenger,
-                                             kStartScavenge};
+                                             kStartScavenge,
+                                             kDefeatHotelBoss};
 
 // The camp's converters, as a scene object receives them.
 struct SceneConverters {
@@ -186,17 +198,7 @@ protected:
                    revive->noThanksButton->Interactable();
         }));
         Screen<PaidReviveDialog>()->noThanksButton->ForceClick();
-        ASSERT_TRUE(Within(300, [&] {
-            ExpeditionResultDialog* result = Screen<ExpeditionResultDialog>();
-            return result != nullptr && result->IsActive();
-        }));
-        Screen<ExpeditionResultDialog>()->leaveButton->ForceClick();
-        ASSERT_TRUE(Within(900,
-                           [&] {
-                               return session->ActiveSceneName() == "CampHub" &&
-                                      session->ActiveStateName() == "HarvestingState";
-                           }))
-            << session->ActiveSceneName() << " " << session->ActiveStateName();
+        ASSERT_NO_FATAL_FAILURE(LeaveTheResultForHome());
     }
     // One batch of the sawmill: 20 Wood in, waited out, claimed.
     void SawPlanks() {
@@ -231,6 +233,55 @@ protected:
         }
         FAIL() << "the trader offers no Metal, only:" << offered;
     }
+    // The district's boss fought as its map card starts the fight, brought down, and the
+    // result left for home.
+    void DefeatTheHotelBoss() {
+        IBossFacade& bosses = Project<IBossFacade>();
+        bosses.DataProvider().SetZoneName(ExpeditionZoneName::VacationDistrict);
+        bosses.DataProvider().SetCurrentBossType(EnemyType::HotelBoss);
+        bosses.DataProvider().SetCurrentBossDifficulty(1);
+        bosses.StartBossFightLoad();
+        ASSERT_TRUE(Within(900, [&] { return session->ActiveStateName() == "BossFightState"; }));
+        BossIntroduction* introduction = nullptr;
+        ASSERT_TRUE(Within(300, [&] {
+            introduction = session->World().FindObjectOfType<BossIntroduction>();
+            return introduction != nullptr && introduction->BossEnemy() != nullptr;
+        }));
+        ActorEnemy& boss = *introduction->BossEnemy();
+        PlayerBehaviour* player = PlayerBehaviour::Instance();
+        ASSERT_NE(player, nullptr);
+        player->InitHealth(5000);
+        // The stick walks the player into the arena's trigger, which wakes the boss.
+        engine::Input::SetAxis("Vertical", 1.0F);
+        const bool walkedIn =
+            Within(60 * 10, [&] { return player->transform()->Position().z >= -2.5F; });
+        engine::Input::SetAxis("Vertical", 0.0F);
+        ASSERT_TRUE(walkedIn);
+        IDamageFacade& damage = Project<IDamageFacade>();
+        auto& health = *boss.GetComponent<ActorHealth>();
+        ASSERT_TRUE(Within(60 * 60, [&] {
+            if (health.Alive() && !health.Invincible()) {
+                damage.ApplyDamage(DamageArgs(999999, player, &health));
+            }
+            return !health.Alive();
+        }));
+        EXPECT_EQ(bosses.GetKillsCount(EnemyType::HotelBoss), 1);
+        ASSERT_NO_FATAL_FAILURE(LeaveTheResultForHome());
+    }
+    // The run's result screen left, the camp comes back into hub play.
+    void LeaveTheResultForHome() {
+        ASSERT_TRUE(Within(60 * 20, [&] {
+            ExpeditionResultDialog* result = Screen<ExpeditionResultDialog>();
+            return result != nullptr && result->IsActive();
+        }));
+        Screen<ExpeditionResultDialog>()->leaveButton->ForceClick();
+        ASSERT_TRUE(Within(900,
+                           [&] {
+                               return session->ActiveSceneName() == "CampHub" &&
+                                      session->ActiveStateName() == "HarvestingState";
+                           }))
+            << session->ActiveSceneName() << " " << session->ActiveStateName();
+    }
     // The panel's tap on the step opens the scavengers' dialog, whose start sends them out.
     void StartAScavenge() {
         CurrentObjective()->OnObjectiveClicked();
@@ -253,8 +304,8 @@ protected:
 };
 
 // From the generator on, each new step becomes current once the one before is done, its deed
-// completes it and the next follows; the two expedition steps complete as the camp loads again
-// after the level was played (the level's first play, the scavenger's rescue in level 2). A
+// completes it and the next follows; the steps done away from the camp complete as the camp
+// loads again (the level's first play, the scavenger's rescue in level 2, the boss's kill). A
 // start after the last step asks for nothing more.
 TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeaturesInTurn) {
     ASSERT_NO_FATAL_FAILURE(BootPastTheGenerator());
@@ -306,6 +357,13 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
     EXPECT_TRUE(Project<IScavengersFacade>().Loot().IsScavengeInProgress());
     EXPECT_EQ(Held("Gas"), gas - 10) << "a scavenge's gas";
     ASSERT_TRUE(Within(300, [&] { return Done(kStartScavenge); }));
+
+    ASSERT_TRUE(Current(kDefeatHotelBoss)) << CurrentId();
+    EXPECT_EQ(CurrentObjective()->Name(), "Defeat the boss at the hotel");
+    Frames(120);
+    EXPECT_FALSE(Done(kDefeatHotelBoss)) << "only a kill completes it";
+    ASSERT_NO_FATAL_FAILURE(DefeatTheHotelBoss());
+    ASSERT_TRUE(Within(900, [&] { return Done(kDefeatHotelBoss); })) << CurrentId();
     ASSERT_TRUE(Within(300, [&] { return CurrentObjective() == nullptr; })) << CurrentId();
 
     bool saved = false;
