@@ -378,7 +378,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TrainRepairableBehaviour", kTrain},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},
-    {"VisitZombieNestsObjective", kKinds},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
 };

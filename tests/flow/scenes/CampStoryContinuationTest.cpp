@@ -39,6 +39,10 @@
 #include "hub/scavengers/IScavengersLootService.h"
 #include "hub/scavengers/ui/ScavengersDialog.h"
 #include "hub/scavengers/ui/StartScavengeWidget.h"
+#include "nests/IZombieNestsCoreFacade.h"
+#include "nests/ui/LeaveZombieNestsButton.h"
+#include "nests/ui/ZombieNestsMapDialog.h"
+#include "nests/ui/ZombieNestsPauseDialog.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
 #include "persistence/records/ExpeditionsSaveData.h"
@@ -53,9 +57,10 @@
 #include "ui/core/Button.h"
 
 // The camp's story past the bunker's generator, on the shipped camp: the garage's truck, the
-// first expedition, the sawmill, the trader, the scavenger's rescue, the first scavenge and the
-// district's boss, each asked for once the step before is done, the expedition and boss steps
-// done by what happens away from the camp and read when the camp loads again.
+// first expedition, the sawmill, the trader, the scavenger's rescue, the first scavenge, the
+// district's boss and the zombie nests, each asked for once the step before is done, the steps
+// of expeditions, the boss and the nests done by what happens away from the camp and read when
+// the camp loads again.
 
 // Named apart from the other camp tests the build may compile beside it.
 namespace game::camp_story_continuation {
@@ -70,6 +75,7 @@ constexpr const char* kTrade = "97382a0f-c6b5-4838-aeee-0c5c1bf1c33a";
 constexpr const char* kRescueScavenger = "e541d990-f998-48c1-a132-a3905d8291fe";
 constexpr const char* kStartScavenge = "37ffb93b-ae33-4fd8-89b8-0cff8e87eea1";
 constexpr const char* kDefeatHotelBoss = "fea9b7a8-588f-4c82-9c35-ec119de94b4e";
+constexpr const char* kVisitZombieNests = "86568f5c-4d2e-474f-a5be-e7538743240d";
 constexpr const char* kScavenger = "1f86031c-5285-4dfc-ac81-a9425960a057";
 
 // The camp's registry: its shipped steps up to the generator, then the new ones.
@@ -87,7 +93,8 @@ const std::vector<std::string> kCampStory = {"9a70fb47-9290-4312-b302-65202970b5
                                              kTrade,
                                              kRescueScavenger,
                                              kStartScavenge,
-                                             kDefeatHotelBoss};
+                                             kDefeatHotelBoss,
+                                             kVisitZombieNests};
 
 // The camp's converters, as a scene object receives them.
 struct SceneConverters {
@@ -116,7 +123,8 @@ protected:
     }
 
     // A camp player with the story done up to the generator and what the camp's later steps
-    // spend: 5 Wood for the truck, 20 for a sawmill batch, 10 Gas for the scavengers.
+    // spend: 5 Wood for the truck, 20 for a sawmill batch, 10 Gas for the scavengers, a gas mask
+    // (the nests' daily one) for a nest.
     void BootPastTheGenerator() {
         Boot();
         GameSaveDataV2 progress = harvest_runs::CampStoryPlayer();
@@ -126,6 +134,7 @@ protected:
         InventorySaveData stock;
         stock.collectedResources.emplace_back("Wood", 25, false);
         stock.collectedResources.emplace_back("Gas", 10, false);
+        stock.collectedResources.emplace_back("ZombieNestsGasMask", 1, false);
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave(progress, stock)).Ok());
         RunToHub();
     }
@@ -282,6 +291,38 @@ protected:
                            }))
             << session->ActiveSceneName() << " " << session->ActiveStateName();
     }
+    // The panel's tap on the step opens the nests' map, whose first level is entered for a gas
+    // mask as its enter panel does; the pause's leave and the result's leave go home.
+    void PlayTheFirstNest() {
+        CurrentObjective()->OnObjectiveClicked();
+        ASSERT_TRUE(Within(60, [&] {
+            ZombieNestsMapDialog* map = Screen<ZombieNestsMapDialog>();
+            return map != nullptr && map->IsActive();
+        }));
+        Project<IZombieNestsCoreFacade>().StartZombieNest(1, false, -1);
+        ASSERT_TRUE(Within(900, [&] { return session->ActiveStateName() == "ZombieNestState"; }))
+            << session->ActiveStateName();
+        ZombieNestsPauseDialog* pause = Screen<ZombieNestsPauseDialog>();
+        ASSERT_NE(pause, nullptr);
+        pause->Open();
+        Frames(5);
+        ASSERT_NE(pause->leaveAreaButton.Get(), nullptr);
+        pause->leaveAreaButton->ForceClick();
+        LeaveZombieNestsButton* leave = nullptr;
+        ASSERT_TRUE(Within(300, [&] {
+            for (auto* button : session->World().FindObjectsOfType<LeaveZombieNestsButton>()) {
+                leave = button->gameObject()->ActiveInHierarchy() ? button : leave;
+            }
+            return leave != nullptr;
+        }));
+        leave->ForceClick();
+        ASSERT_TRUE(Within(900,
+                           [&] {
+                               return session->ActiveSceneName() == "CampHub" &&
+                                      session->ActiveStateName() == "HarvestingState";
+                           }))
+            << session->ActiveSceneName() << " " << session->ActiveStateName();
+    }
     // The panel's tap on the step opens the scavengers' dialog, whose start sends them out.
     void StartAScavenge() {
         CurrentObjective()->OnObjectiveClicked();
@@ -305,8 +346,8 @@ protected:
 
 // From the generator on, each new step becomes current once the one before is done, its deed
 // completes it and the next follows; the steps done away from the camp complete as the camp
-// loads again (the level's first play, the scavenger's rescue in level 2, the boss's kill). A
-// start after the last step asks for nothing more.
+// loads again (the level's first play, the scavenger's rescue in level 2, the boss's kill, a
+// nest played). A start after the last step asks for nothing more.
 TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeaturesInTurn) {
     ASSERT_NO_FATAL_FAILURE(BootPastTheGenerator());
     std::vector<std::string> registered;
@@ -364,6 +405,14 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
     EXPECT_FALSE(Done(kDefeatHotelBoss)) << "only a kill completes it";
     ASSERT_NO_FATAL_FAILURE(DefeatTheHotelBoss());
     ASSERT_TRUE(Within(900, [&] { return Done(kDefeatHotelBoss); })) << CurrentId();
+
+    ASSERT_TRUE(Current(kVisitZombieNests)) << CurrentId();
+    EXPECT_EQ(CurrentObjective()->Name(), "Enter the zombie nests");
+    Frames(120);
+    EXPECT_FALSE(Done(kVisitZombieNests)) << "only a nest played completes it";
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstNest());
+    EXPECT_EQ(Held("ZombieNestsGasMask"), 0) << "the level's mask";
+    ASSERT_TRUE(Within(900, [&] { return Done(kVisitZombieNests); })) << CurrentId();
     ASSERT_TRUE(Within(300, [&] { return CurrentObjective() == nullptr; })) << CurrentId();
 
     bool saved = false;
