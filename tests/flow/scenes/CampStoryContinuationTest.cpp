@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "expeditions/IZonesFacade.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
 #include "flow/states/LoadExpeditionState.h"
 #include "foundation/contracts/combat/DamageArgs.h"
@@ -156,6 +157,7 @@ protected:
         Objective* current = CurrentObjective();
         return current != nullptr ? current->Id() : "<none>";
     }
+    IZonesFacade& Zones() { return Project<IZonesFacade>(); }
     bool Done(const char* id) { return Project<IObjectiveSystem>().IsObjectiveCompleted(id); }
     int Held(const std::string& key) {
         const Resource* held = Project<IInventory>().GetResource(key);
@@ -363,6 +365,8 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
 
     ASSERT_TRUE(Current(kVisitVacationDistrict)) << CurrentId();
     EXPECT_EQ(CurrentObjective()->Name(), "Drive out to the vacation district");
+    EXPECT_TRUE(Zones().IsZoneReachedAndAvailable(ExpeditionZoneName::VacationDistrict))
+        << "the district opens with the garage door and the truck as it stands";
     Frames(120);
     EXPECT_FALSE(Done(kVisitVacationDistrict)) << "only a played level completes it";
     ASSERT_NO_FATAL_FAILURE(PlayAndLeave(0));
@@ -387,8 +391,14 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
     ASSERT_TRUE(Current(kRescueScavenger)) << CurrentId();
     EXPECT_TRUE(Done(kTrade));
     EXPECT_EQ(CurrentObjective()->Name(), "Rescue the scavenger in the vacation district");
-    // The scavenger waits in level 2; his rescue there saves him as the encounter does.
+    // Levels 0 and 1 are played through first, as their runs' finishers record them.
+    Zones().CompleteLevel(ExpeditionZoneName::VacationDistrict, 0);
+    Zones().CompleteLevel(ExpeditionZoneName::VacationDistrict, 1);
+    ASSERT_TRUE(Zones().IsLevelUnlocked(ExpeditionZoneName::VacationDistrict, 2));
+    // The scavenger waits in level 2; his rescue there saves him as the encounter does, and as
+    // the level's last goal it completes the level.
     ASSERT_NO_FATAL_FAILURE(PlayAndLeave(2, [&] { Project<INpcSaving>().SaveNpc(kScavenger); }));
+    Zones().CompleteLevel(ExpeditionZoneName::VacationDistrict, 2);
 
     ASSERT_TRUE(Current(kStartScavenge)) << CurrentId();
     EXPECT_TRUE(Done(kRescueScavenger));
@@ -401,6 +411,8 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
 
     ASSERT_TRUE(Current(kDefeatHotelBoss)) << CurrentId();
     EXPECT_EQ(CurrentObjective()->Name(), "Defeat the boss at the hotel");
+    EXPECT_TRUE(Zones().IsZoneAllLevelsCompleted(ExpeditionZoneName::VacationDistrict))
+        << "the map shows the district's boss";
     Frames(120);
     EXPECT_FALSE(Done(kDefeatHotelBoss)) << "only a kill completes it";
     ASSERT_NO_FATAL_FAILURE(DefeatTheHotelBoss());
