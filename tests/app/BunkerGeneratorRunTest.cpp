@@ -16,8 +16,11 @@ using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 constexpr const char* kBunkerLight = "a8ddea24-0830-4be7-834e-84c8ef863377";
+// The step after the generator, as the panel shows it with no Wood left.
+constexpr const char* kUpgradeTruck = "Upgrade the truck in the garage 0/1";
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BunkerGenerator.input";
 
 // A camp player with the shed open, so the bunker's generator is the camp's objective, and the
@@ -33,14 +36,15 @@ void StorePlayerPastTheShed(const SaveFolder& save) {
 }
 
 // The player walks into the bunker and onto its generator, whose trigger now opens its repair;
-// the Wood placed and the assembly claimed, the objective completes and the enhancer's screen
-// comes up; closed, the player walks out through the bunker's back hatch. The next start keeps
-// the objective done and opens no enhancer.
+// the Wood placed and the assembly claimed, the objective completes, the enhancer's screen
+// comes up and the panel moves the story on to the garage's truck; the enhancer closed, the
+// player walks out through the bunker's back hatch. The next start keeps the objective done,
+// opens no enhancer and asks for the truck again.
 TEST(BunkerGeneratorRun, TheRepairedGeneratorOpensTheEnhancerOnce) {
     SaveFolder save;
     StorePlayerPastTheShed(save);
 
-    const RunResult repaired = RunAshcamp(save, 1600, {}, kScript);
+    const RunResult repaired = RunAshcamp(save, 1700, {}, kScript);
 
     ASSERT_EQ(repaired.exitCode, 0) << repaired.log;
     EXPECT_TRUE(repaired.errors.empty()) << repaired.log;
@@ -49,6 +53,7 @@ TEST(BunkerGeneratorRun, TheRepairedGeneratorOpensTheEnhancerOnce) {
     EXPECT_THAT(repaired.fight, Contains("dialog: ClaimDialog opened")) << repaired.log;
     EXPECT_THAT(repaired.fight, Contains("dialog: EnhancerDialog opened")) << repaired.log;
     EXPECT_THAT(repaired.objectives, Contains("Repair the bunker's generator 1/1"));
+    EXPECT_THAT(repaired.objectives, Contains(StartsWith(kUpgradeTruck))) << repaired.log;
     // The door's hint takes the player in; the back hatch, open now, out beside the door.
     EXPECT_THAT(repaired.teleports, ElementsAre("30.0 -30.0", "19.0 -1.0")) << repaired.log;
     EXPECT_EQ(harvest_runs::HeldAmount(save.StoredRecord<game::InventorySaveData>(), "Wood"), 0);
@@ -61,6 +66,7 @@ TEST(BunkerGeneratorRun, TheRepairedGeneratorOpensTheEnhancerOnce) {
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_TRUE(again.errors.empty()) << again.log;
     EXPECT_THAT(again.fight, Not(Contains("dialog: EnhancerDialog opened")));
+    EXPECT_THAT(again.objectives, Contains(StartsWith(kUpgradeTruck))) << again.log;
     EXPECT_THAT(
         harvest_runs::CampHub(save.StoredRecord<game::GameSaveDataV2>()).completedObjectives,
         Contains(kBunkerLight).Times(1));

@@ -241,11 +241,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ConstantRotation", kTurnedByOwners},
     {"ConstrainToScreenSize", kSelfFitting},
     {"ConvertResourcesFromCourierObjective", kKinds},
-    {"ConvertResourcesObjective", kKinds},
     {"CourierConverterWidget", kConverters},
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNpcSequences},
-    {"DefeatBossObjective", kKinds},
     {"DeliverResourceObjective", kKinds},
     {"DeliverResourceToNpcObjective", kKinds},
     {"DestroyObjectLevelEvent", kKinds},
@@ -337,7 +335,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RespawnOnPlayerDeath",
      "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "
      "camp clears the camp of enemies; expedition points are filled by the spawning service"},
-    {"SaveNpcObjective", kKinds},
     {"Scene", kSceneKinds},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
     {"ScrollHorizontalContent", kBattlepassList},
@@ -372,8 +369,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SpawnExplosionOnImpact",
      "no shipped projectile explodes: the bomb and the spit leave damage areas, the rock and the "
      "skull hit directly"},
-    {"StartScavengeObjective", kKinds},
-    {"StartTradeObjective", kKinds},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
@@ -383,9 +378,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TrainRepairableBehaviour", kTrain},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},
-    {"UpgradeTruckObjective", kKinds},
-    {"VisitExpeditionObjective", kKinds},
-    {"VisitZombieNestsObjective", kKinds},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
 };
