@@ -1,6 +1,7 @@
 #include "bench/support/SteppedHub.h"
 
 #include "bench/support/GameProcess.h"
+#include "engine/input/Input.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Application.h"
@@ -20,6 +21,8 @@ SteppedHub::SteppedHub(const std::string& script, const std::vector<std::string>
     : save_(NewHubSave(campCompleted)), input_(engine::InputScript::Parse(script, "bench input")) {
     engine::Time::ResetForTests();
     engine::Application::ResetForTests();
+    // The app's headless device: touches only, no mouse hovering at the screen's corner.
+    engine::Input::SetMousePresent(false);
     session_ = std::make_unique<game::GameSession>(game::ShippedSessionOptions(save_));
     afterFrame_ = engine::ScopedSubscription(session_->Loop().EndOfFrame, [this] {
         (void)input_.FeedAfterFrame(session_->Loop().FramesStepped(), session_->World());

@@ -31,8 +31,17 @@ void DepthFirstInto(Transform* node, std::vector<Transform*>& out) {
 Transform::~Transform() = default;
 
 void Transform::PoseChanged() {
-    GetWorld().BumpPoseVersion();
+    poseStamp_ = GetWorld().BumpPoseVersion();
     OnPoseChanged();
+}
+
+bool Transform::PoseChangedSince(std::uint64_t poseVersion) const {
+    for (const Transform* node = this; node != nullptr; node = node->parent_) {
+        if (node->poseStamp_ > poseVersion) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Transform* Transform::Root() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     void SetLocalEulerAngles(const Vector3& degrees) {
         SetLocalRotation(Quaternion::Euler(degrees));
     }
+
+    // Whether this transform's pose or parent, or any ancestor's, changed after the world's
+    // pose version was at that value: a cache of world poses looks again only at those.
+    bool PoseChangedSince(std::uint64_t poseVersion) const;
 
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& scale);
@@ -103,6 +108,8 @@ private:
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world's pose version right after this transform's last change.
+    std::uint64_t poseStamp_ = 0;
 };
 
 }  // namespace engine

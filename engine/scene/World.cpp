@@ -225,6 +225,7 @@ Component* World::AttachComponent(GameObject& object, std::unique_ptr<Component>
         transform->localPosition_ = old.localPosition_;
         transform->localRotation_ = old.localRotation_;
         transform->localScale_ = old.localScale_;
+        transform->poseStamp_ = old.poseStamp_;
         transform->parent_ = old.parent_;
         transform->children_ = std::move(old.children_);
         old.children_.clear();

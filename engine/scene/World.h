@@ -163,7 +163,7 @@ private:
         BusyScope& operator=(const BusyScope&) = delete;
         World& world_;
     };
-    void BumpPoseVersion() { ++poseVersion_; }
+    std::uint64_t BumpPoseVersion() { return ++poseVersion_; }
     void BeginDormant() { ++dormantDepth_; }
     void EndDormant();
     void BeginActiveSceneHold();

@@ -169,8 +169,14 @@ void CollisionWorld::Sync() {
     if (version == syncedVersion_) {
         return;
     }
+    // Only a body whose transform chain changed can have moved; one left out of the world
+    // tries again at every change, as it may be placeable now.
+    const bool first = syncedVersion_ == kNeverSynced;
     for (const auto& body : bodies_) {
-        Place(*body);
+        if (first || !body->inWorld ||
+            body->collider->transform()->PoseChangedSince(syncedVersion_)) {
+            Place(*body);
+        }
     }
     syncedVersion_ = version;
 }
@@ -401,10 +407,11 @@ std::vector<ColliderBody*> CollisionWorld::Overlap(btCollisionShape& shape,
 }
 
 std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
-                                                    const QueryFilter& filter) {
+                                                    const QueryFilter& filter,
+                                                    const std::vector<const ColliderBody*>& known) {
     QueryFilter others = filter;
     others.ignore = body.object.get();
-    ContactCollector collector(others, body.object.get());
+    ContactCollector collector(others, body.object.get(), &known);
     dynamics_.contactTest(body.object.get(), collector);
     ByIdOnce(collector.found);
     return std::move(collector.found);

@@ -10,6 +10,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/internal/ColliderBody.h"
 #include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/IndexedPairCache.h"
 #include "engine/physics/internal/SphereCapsuleAlgorithm.h"
 #include "engine/physics/internal/TriggerTracker.h"
 
@@ -72,8 +73,10 @@ public:
                                              const QueryFilter& filter);
     std::vector<ColliderBody*> OverlapAabb(const btVector3& min, const btVector3& max,
                                            const QueryFilter& filter);
-    // Contacts of a collider's body with every other (distance 0 or less), by collider id.
-    std::vector<ColliderBody*> Touching(const ColliderBody& body, const QueryFilter& filter);
+    // Contacts of a collider's body with every other (distance 0 or less), by collider id;
+    // bodies already known to touch it are left out untested.
+    std::vector<ColliderBody*> Touching(const ColliderBody& body, const QueryFilter& filter,
+                                        const std::vector<const ColliderBody*>& known = {});
 
     const std::vector<std::unique_ptr<ColliderBody>>& Bodies() const { return bodies_; }
     btDiscreteDynamicsWorld& Dynamics() { return dynamics_; }
@@ -99,12 +102,14 @@ private:
     btDefaultCollisionConfiguration configuration_{PoolSizes()};
     SphereCapsuleAlgorithm::CreateFunc sphereCapsule_;
     btCollisionDispatcher dispatcher_{&configuration_};
-    btDbvtBroadphase broadphase_;
+    IndexedPairCache pairs_;
+    btDbvtBroadphase broadphase_{&pairs_};
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     btVector3 gravity_{0.0f, -9.81f, 0.0f};
     std::vector<std::unique_ptr<ColliderBody>> bodies_;
-    std::uint64_t syncedVersion_ = ~std::uint64_t{0};
+    static constexpr std::uint64_t kNeverSynced = ~std::uint64_t{0};
+    std::uint64_t syncedVersion_ = kNeverSynced;
     TriggerTracker triggers_;
     ContactTracker contacts_;
 };

@@ -38,8 +38,9 @@ void CallHandlers(const Ref<Collider>& receiver, const Ref<Collider>& other, con
     if (!Live(receiver) || !Live(other)) {
         return;
     }
-    // Each handler with its component, in component order.
-    std::vector<std::pair<Ref<Handler>, const Component*>> handlers;
+    // Each handler with its component, in component order; the handler lives while its
+    // component does.
+    std::vector<std::pair<Handler*, Ref<Component>>> handlers;
     const GameObject& object = *receiver->gameObject();
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* component = object.ComponentAt(i);
@@ -47,9 +48,9 @@ void CallHandlers(const Ref<Collider>& receiver, const Ref<Collider>& other, con
             handlers.emplace_back(dynamic_cast<Handler*>(component), component);
         }
     }
-    for (const auto& [ref, component] : handlers) {
-        Handler* handler = ref.Get();
-        if (handler == nullptr || !component->IsActiveAndEnabled() || !Live(receiver) ||
+    for (const auto& [handler, ref] : handlers) {
+        const Component* component = ref.Get();
+        if (component == nullptr || !component->IsActiveAndEnabled() || !Live(receiver) ||
             !Live(other)) {
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -69,11 +70,15 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
 // Colliders in contact with a probe object (distance 0 or less).
 struct ContactCollector : btCollisionWorld::ContactResultCallback {
-    ContactCollector(const QueryFilter& queryFilter, const btCollisionObject* probeObject)
-        : filter(queryFilter), probe(probeObject) {}
+    ContactCollector(const QueryFilter& queryFilter, const btCollisionObject* probeObject,
+                     const std::vector<const ColliderBody*>* knownBodies = nullptr)
+        : filter(queryFilter), probe(probeObject), known(knownBodies) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return filter.Accepts(object) &&
+               (known == nullptr ||
+                std::find(known->begin(), known->end(), BodyOf(object)) == known->end());
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
                              int, const btCollisionObjectWrapper* second, int, int) override {
@@ -91,6 +96,8 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
 
     QueryFilter filter;
     const btCollisionObject* probe;
+    // Left out untested: already known to touch the probe.
+    const std::vector<const ColliderBody*>* known;
     std::vector<ColliderBody*> found;
 };
 

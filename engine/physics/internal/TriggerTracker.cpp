@@ -1,22 +1,39 @@
 #include "engine/physics/internal/TriggerTracker.h"
 
+#include <algorithm>
 #include <iterator>
+#include <unordered_map>
 
 #include "engine/physics/internal/CollisionWorld.h"
 
 namespace engine::physics_detail {
 
 std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
-    std::map<PairKey, ColliderPair> now;
+    std::vector<Inside> now;
+    // A trigger found inside another is not tested again from its own side: the pair keeps the
+    // first finder's collider order anyway.
+    std::unordered_map<const ColliderBody*, std::vector<const ColliderBody*>> foundBy;
+    const std::vector<const ColliderBody*> none;
     for (const auto& body : world.Bodies()) {
         if (!body->inWorld || !body->Trigger()) {
             continue;
         }
-        for (ColliderBody* other : world.Touching(*body, QueryFilter{})) {
-            now.try_emplace(PairKey(body->Id(), other->Id()),
-                            ColliderPair{body->collider, other->collider});
+        const auto known = foundBy.find(body.get());
+        for (ColliderBody* other :
+             world.Touching(*body, QueryFilter{}, known == foundBy.end() ? none : known->second)) {
+            now.push_back(
+                {PairKey(body->Id(), other->Id()), ColliderPair{body->collider, other->collider}});
+            if (other->Trigger()) {
+                foundBy[other].push_back(body.get());
+            }
         }
     }
+    // By pair; a pair two triggers both found keeps the collider order of the first finder.
+    std::stable_sort(now.begin(), now.end(),
+                     [](const Inside& a, const Inside& b) { return a.first < b.first; });
+    now.erase(std::unique(now.begin(), now.end(),
+                          [](const Inside& a, const Inside& b) { return a.first == b.first; }),
+              now.end());
     std::vector<TriggerEvent> events;
     auto previous = inside_.begin();
     auto current = now.begin();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/internal/PairKey.h"
@@ -26,7 +26,10 @@ public:
     void Forget(int colliderId);
 
 private:
-    std::map<PairKey, ColliderPair> inside_;
+    using Inside = std::pair<PairKey, ColliderPair>;
+
+    // By pair key.
+    std::vector<Inside> inside_;
 };
 
 }  // namespace engine::physics_detail

@@ -107,13 +107,29 @@ TEST_F(ColliderTrackingTest, QueriesSeeEveryChangeMadeJustBefore) {
              parent->transform()->SetLocalScale({1.01f, 1.01f, 1.01f});
          },
          5.05f - 0.505f},
+        {"grandparent moved after a query",
+         [](BoxAhead& t, BoxCollider& b) {
+             GameObject* grandparent = t.Place("grandparent", Vector3::zero);
+             GameObject* parent = t.Place("parent", Vector3::zero);
+             parent->transform()->SetParent(grandparent->transform());
+             b.transform()->SetParent(parent->transform());
+             (void)t.DistanceAhead();
+             grandparent->transform()->SetPosition({0, 0, 2});
+         },
+         6.5f},
         {"destroyed", [](auto&, BoxCollider& b) { b.gameObject()->Destroy(); }, -1.0f},
     };
     for (const TrackingCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        BoxAhead scene;
-        c.change(scene, *scene.box);
-        EXPECT_NEAR(scene.DistanceAhead(c.mask), c.distance, kTolerance);
+        // On a fresh world, and on one that placed its bodies once before the change.
+        for (const bool queriedBefore : {false, true}) {
+            SCOPED_TRACE(c.label + (queriedBefore ? ", queried before" : ""));
+            BoxAhead scene;
+            if (queriedBefore) {
+                (void)scene.DistanceAhead();
+            }
+            c.change(scene, *scene.box);
+            EXPECT_NEAR(scene.DistanceAhead(c.mask), c.distance, kTolerance);
+        }
     }
 }
 

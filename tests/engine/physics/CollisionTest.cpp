@@ -103,6 +103,42 @@ TEST_F(CollisionTest, AFallingBoxEntersOnceAndComesToRestOnTheGround) {
     EXPECT_NEAR(body->Velocity().Magnitude(), 0.0f, 1e-3f);
 }
 
+// Balls in a row on the ground between posts they nearly touch, so every ball pairs with the
+// ground and its posts. A change of size rebuilds a ball's body, and its pairs with it: every
+// other ball keeps its own and rests where it was, the resized ones rest at their new size.
+TEST_F(CollisionTest, BodiesResizedEveryStepRestAtTheirSizeBesideTheOthers) {
+    Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+    constexpr int kBalls = 6;
+    constexpr float kGrown = 2.0f;
+    std::vector<SphereCollider*> balls;
+    for (int i = 0; i < kBalls; ++i) {
+        const float x = 3.0f * static_cast<float>(i);
+        for (const float side : {-1.0f, 1.0f}) {
+            Box("post", {x, 0.5f, side * 0.95f}, {0.8f, 1, 0.8f});
+        }
+        balls.push_back(Sphere("ball", {x, 0.6f, 0}, 0.5f));
+        Body(*balls.back());
+    }
+    balls.back()->transform()->SetPosition({3.0f * kBalls, 1.2f, 0});
+    for (int step = 0; step < 100; ++step) {
+        // The first, third and fifth balls wobble by a hair, the last one has grown.
+        for (int i = 0; i < kBalls - 1; i += 2) {
+            const float size = step % 2 == 0 ? 1.0f : 1.0000001f;
+            balls[static_cast<std::size_t>(i)]->transform()->SetLocalScale({size, size, size});
+        }
+        balls.back()->transform()->SetLocalScale({kGrown, kGrown, kGrown});
+        StepFixed();
+    }
+    for (int i = 0; i < kBalls; ++i) {
+        SCOPED_TRACE("ball " + std::to_string(i));
+        const Vector3 at = balls[static_cast<std::size_t>(i)]->transform()->Position();
+        const bool grown = i == kBalls - 1;
+        EXPECT_NEAR(at.y, grown ? 0.5f * kGrown : 0.5f, 0.02f);
+        EXPECT_NEAR(at.x, 3.0f * static_cast<float>(grown ? kBalls : i), 0.05f);
+        EXPECT_NEAR(at.z, 0.0f, 0.05f);
+    }
+}
+
 TEST_F(CollisionTest, AKinematicBodyPushesADynamicOne) {
     BoxCollider* paddle = Box("paddle", {-2, 0, 0}, Vector3::one);
     Rigidbody* driver = Body(*paddle);

@@ -162,6 +162,30 @@ TEST_F(TriggerTest, BothObjectsOfAPairAreCalled) {
     });
 }
 
+// Two triggers inside each other make one pair a step; the one that joined the world first
+// hears of it first.
+TEST_F(TriggerTest, TwoTriggersMeetOnceAStepTheEarlierJoinedFirst) {
+    visitor->SetTrigger(true);
+    visitor->gameObject()->AddComponent<TriggerJournal>(journal);
+    for (const bool zoneRejoins : {false, true}) {
+        SCOPED_TRACE(zoneRejoins ? "visitor joined first" : "zone joined first");
+        if (zoneRejoins) {
+            zone->SetEnabled(false);
+            zone->SetEnabled(true);
+        }
+        const std::string first = zoneRejoins ? "visitor" : "zone";
+        const std::string second = zoneRejoins ? "zone" : "visitor";
+        const auto both = [&](const std::string& what) {
+            return Journal{first + " " + what + " " + second, second + " " + what + " " + first};
+        };
+        Run({
+            {[&] { MoveVisitor(kInside); }, both("enter")},
+            {nullptr, both("stay")},
+            {[&] { MoveVisitor(kOutside); }, both("exit")},
+        });
+    }
+}
+
 TEST_F(TriggerTest, CallbacksMayDestroyAndMoveObjects) {
     SphereCollider* second = Sphere("second", kOutside + Vector3(0, 3, 0), 0.5f);
     SphereCollider* third = Sphere("third", kOutside + Vector3(0, 6, 0), 0.5f);
@@ -186,6 +210,28 @@ TEST_F(TriggerTest, ThePhysicsStepSeesMovesOfTheSameFixedStep) {
     Run({
         {nullptr, {}},  // the mover starts in this frame's update
         {nullptr, {"zone enter visitor"}},
+    });
+}
+
+TEST_F(TriggerTest, AVisitorCarriedByItsParentsEntersInTheStepItArrives) {
+    GameObject* carrier = Place("carrier", Vector3::zero);
+    GameObject* hand = Place("hand", kOutside);
+    hand->transform()->SetParent(carrier->transform());
+    visitor->transform()->SetParent(hand->transform(), false);
+    visitor->transform()->SetLocalPosition(Vector3::zero);
+    Run({
+        {nullptr, {}},
+        {[&] { carrier->transform()->SetPosition(kInside - kOutside); }, {"zone enter visitor"}},
+        {[&] {
+             carrier->transform()->SetPosition({-3, 0, 0});
+         },
+         {"zone exit visitor"}},
+        // Three times the size, the sphere reaches the zone from where it stands.
+        {[&] {
+             hand->transform()->SetLocalScale({3, 3, 3});
+         },
+         {"zone enter visitor"}},
+        {[&] { carrier->transform()->SetPosition(Vector3::zero); }, {"zone exit visitor"}},
     });
 }
 
