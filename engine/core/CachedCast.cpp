@@ -8,9 +8,19 @@ namespace engine::detail {
 
 namespace {
 
+// Set once this thread's answers are destroyed: a cast asked later, from a thread-local or
+// static object's destructor, is answered by dynamic_cast alone. A flag with no destructor stays
+// readable until the thread's storage goes.
+thread_local bool answersGone = false;
+
 // Open addressing, linear probing, kept at most half full.
 class CastAnswers {
 public:
+    CastAnswers() = default;
+    CastAnswers(const CastAnswers&) = delete;
+    CastAnswers& operator=(const CastAnswers&) = delete;
+    ~CastAnswers() { answersGone = true; }
+
     CastAnswer Find(const void* vtable, const std::type_info* target) const {
         if (entries_.empty()) {
             return {};
@@ -79,12 +89,14 @@ thread_local CastAnswers answers;
 }  // namespace
 
 CastAnswer FindCastAnswer(const void* vtable, const std::type_info& target) {
-    return answers.Find(vtable, &target);
+    return answersGone ? CastAnswer{} : answers.Find(vtable, &target);
 }
 
 void KeepCastAnswer(const void* vtable, const std::type_info& target, bool matches,
                     std::ptrdiff_t offset) {
-    answers.Keep(vtable, &target, matches, offset);
+    if (!answersGone) {
+        answers.Keep(vtable, &target, matches, offset);
+    }
 }
 
 }  // namespace engine::detail

@@ -82,5 +82,30 @@ TEST(CachedCastTest, EachThreadKeepsItsOwnAnswers) {
     EXPECT_EQ(seen, static_cast<Facet*>(&near));
 }
 
+// A thread-local made before the thread's first cast is destroyed after the cast's answers: its
+// destructor's casts are still answered (under the sanitizers, not from freed memory).
+struct CastsWhenDestroyed {
+    ~CastsWhenDestroyed() {
+        if (base != nullptr) {
+            *seen = CachedCast<Facet>(base);
+        }
+    }
+    Base* base = nullptr;
+    Facet** seen = nullptr;
+};
+
+TEST(CachedCastTest, ACastAfterTheThreadsAnswersAreGoneIsStillAnswered) {
+    Near near;
+    Base* base = &near;
+    Facet* seen = nullptr;
+    std::thread([&] {
+        thread_local CastsWhenDestroyed late;
+        late.base = base;
+        late.seen = &seen;
+        (void)CastTwice<Facet>(base);
+    }).join();
+    EXPECT_EQ(seen, static_cast<Facet*>(&near));
+}
+
 }  // namespace
 }  // namespace engine
