@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -57,7 +58,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = CachedCast<T>(component.get())) {
                 return match;
             }
         }
@@ -77,7 +78,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = CachedCast<T>(component.get())) {
                 found.push_back(match);
             }
         }
@@ -87,7 +88,7 @@ public:
     // (this one included) are skipped unless includeInactive.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindInTree(includeInactive, &IsA<T>));
+        return CachedCast<T>(FindInTree(includeInactive, &IsA<T>));
     }
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -96,7 +97,7 @@ public:
     // This object, then its parents up to the root.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {
-        return dynamic_cast<T*>(FindInParents(includeInactive, &IsA<T>));
+        return CachedCast<T>(FindInParents(includeInactive, &IsA<T>));
     }
 
     std::size_t ComponentCount() const { return components_.size(); }
@@ -118,14 +119,14 @@ private:
     using Match = bool (*)(const Component*);
     template <typename T>
     static bool IsA(const Component* component) {
-        return dynamic_cast<const T*>(component) != nullptr;
+        return CachedCast<const T>(component) != nullptr;
     }
     template <typename T>
     static std::vector<T*> Cast(const std::vector<Component*>& components) {
         std::vector<T*> found;
         found.reserve(components.size());
         for (Component* component : components) {
-            found.push_back(dynamic_cast<T*>(component));
+            found.push_back(CachedCast<T>(component));
         }
         return found;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneTree.h"
 
@@ -219,7 +220,7 @@ Component* World::AttachComponent(GameObject& object, std::unique_ptr<Component>
     }
     Component* raw = component.get();
     raw->gameObject_ = &object;
-    if (auto* transform = dynamic_cast<Transform*>(raw)) {
+    if (auto* transform = CachedCast<Transform>(raw)) {
         // A derived transform takes the place of the current one.
         Transform& old = *object.transform_;
         transform->localPosition_ = old.localPosition_;

@@ -1,7 +1,5 @@
 #include "engine/scenefile/Instantiate.h"
 
-#include <optional>
-
 #include "engine/core/Log.h"
 #include "engine/scenefile/ObjectPaths.h"
 #include "engine/scenefile/ReferenceCodecs.h"
@@ -35,28 +33,22 @@ public:
         for (const auto& scope : scopes_) {
             scope->reportsRefusals = scope->source->TakesRefusalReport();
         }
-        // An object's components are pending one after another: its path is spelled once.
-        std::optional<ObjectPaths::Id> spelledPath;
-        std::string pathText;
         for (const Pending& pending : pending_) {
             const TypeEntry& type = *pending.spec->type;
-            if (spelledPath != pending.path) {
-                spelledPath = pending.path;
-                pathText = paths_.Text(pending.path);
-            }
+            // Spelled only for a line that names it: a scene reads thousands of components.
+            const auto where = [this, &pending] {
+                return pending.scope->source->Source() + ": " + paths_.Text(pending.path) +
+                       ": component \"" + pending.spec->type->name + "\"";
+            };
             ReadContext context(
                 ReadOptions{.rejectUnknownMembers = true, .assetsMustResolve = false});
-            context.SetSource([&pending, &pathText] {
-                return pending.scope->source->Source() + ": " + pathText + ": component \"" +
-                       pending.spec->type->name + "\"";
-            });
+            context.SetSource(where);
             context.SetReportsRefusals(pending.scope->reportsRefusals);
             context.SetReferences(pending.scope->codec.get());
             context.SetAssets(&pending.scope->source->Assets());
             if (!type.schema->ReadObject(pending.spec->fields,
                                          type.fromComponent(pending.component), context)) {
-                error = pending.scope->source->Source() + ": " + pathText + ": component \"" +
-                        type.name + "\": " + context.Error();
+                error = where() + ": " + context.Error();
                 for (GameObject* root : built_) {
                     root->Destroy();
                 }

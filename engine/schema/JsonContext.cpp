@@ -6,15 +6,15 @@
 namespace engine {
 
 void ReadContext::PushMember(std::string_view name) {
-    path_.push_back({Segment::Kind::Member, std::string(name)});
+    path_.push_back({Segment::Kind::Member, name});
 }
 
 void ReadContext::PushIndex(std::size_t index) {
-    path_.push_back({Segment::Kind::Index, std::to_string(index)});
+    path_.push_back({Segment::Kind::Index, {}, index});
 }
 
 void ReadContext::PushKey(std::string_view key) {
-    path_.push_back({Segment::Kind::Key, std::string(key)});
+    path_.push_back({Segment::Kind::Key, key});
 }
 
 std::string ReadContext::Path() const {
@@ -28,7 +28,7 @@ std::string ReadContext::Path() const {
                 path += CappedName(segment.text);
                 break;
             case Segment::Kind::Index:
-                path += "[" + segment.text + "]";
+                path += "[" + std::to_string(segment.index) + "]";
                 break;
             case Segment::Kind::Key:
                 path += "[\"" + CappedName(segment.text) + "\"]";

@@ -61,6 +61,8 @@ public:
     IAssetResolver* Assets() const { return assets_; }
     void SetAssets(IAssetResolver* assets) { assets_ = assets; }
 
+    // A name or key is held as a view until its Pop: it must outlive its place in the path (the
+    // member names of the JSON being read and the schema's field names do).
     void PushMember(std::string_view name);
     void PushIndex(std::size_t index);
     void PushKey(std::string_view key);
@@ -90,7 +92,8 @@ public:
 private:
     struct Segment {
         enum class Kind { Member, Index, Key } kind;
-        std::string text;
+        std::string_view text;
+        std::size_t index = 0;
     };
     ReadOptions options_;
     IReferenceCodec* references_ = nullptr;

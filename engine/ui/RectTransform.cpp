@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -106,7 +107,7 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    return dynamic_cast<RectTransform*>(Parent());
+    return CachedCast<RectTransform>(Parent());
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -146,7 +147,7 @@ void RectTransform::Place() {
 
 void RectTransform::PlaceChildren() {
     for (int i = 0; i < ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+        if (auto* child = CachedCast<RectTransform>(GetChild(i))) {
             child->Place();
         }
     }
@@ -192,7 +193,7 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::MarkParentLayout(Transform* parent) const {
-    if (auto* rect = dynamic_cast<RectTransform*>(parent)) {
+    if (auto* rect = CachedCast<RectTransform>(parent)) {
         LayoutRebuilder::MarkLayoutForRebuild(*rect);
     }
 }
