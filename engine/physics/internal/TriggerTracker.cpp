@@ -28,12 +28,9 @@ std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
             }
         }
     }
-    // By pair; a pair two triggers both found keeps the collider order of the first finder.
-    std::stable_sort(now.begin(), now.end(),
-                     [](const Inside& a, const Inside& b) { return a.first < b.first; });
-    now.erase(std::unique(now.begin(), now.end(),
-                          [](const Inside& a, const Inside& b) { return a.first == b.first; }),
-              now.end());
+    // By pair: each is found once, two triggers' by the first of them.
+    std::sort(now.begin(), now.end(),
+              [](const Inside& a, const Inside& b) { return a.first < b.first; });
     std::vector<TriggerEvent> events;
     auto previous = inside_.begin();
     auto current = now.begin();

@@ -54,6 +54,7 @@
 #include "player/dialogs/PaidReviveDialog.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/HarvestRuns.h"
 #include "ui/core/Button.h"
 
@@ -112,17 +113,6 @@ protected:
         engine::RoutineRunner::Current().StopAll();
         engine::TaskScheduler::Current().Reset();
     }
-    // What the runs logged as errors, one a line.
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Error) {
-                errors += entry.message + "\n";
-            }
-        }
-        return errors;
-    }
-
     // A camp player with the story done up to the generator and what the camp's later steps
     // spend: 5 Wood for the truck, 20 for a sawmill batch, 10 Gas for the scavengers, a gas mask
     // (the nests' daily one) for a nest.
@@ -442,7 +432,7 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
         EXPECT_THAT(progress->mapsData.At(MapType::CampHub).completedObjectives,
                     ::testing::Contains(id).Times(1));
     }
-    EXPECT_EQ(Errors(), "");
+    EXPECT_THAT(test_support::ErrorLinesOf(log), ::testing::IsEmpty());
 }
 
 }  // namespace
