@@ -6,6 +6,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/CollisionWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine::physics_detail {
 namespace {
@@ -24,7 +25,8 @@ public:
         : world_(world),
           shape_(*body.shape),
           rotation_(body.object->getWorldTransform().getRotation()),
-          filter_{kAllLayers, QueryTriggers::Ignore, body.object.get()} {}
+          filter_{world.Layers().CollidingWith(body.collider->gameObject()->Layer()),
+                  QueryTriggers::Ignore, body.object.get()} {}
 
     // The nearest hit of a sweep from position by motion that faces the motion.
     // Where the capsule's lowest point is, relative to its centre.

@@ -11,6 +11,8 @@
 #include "engine/physics/internal/ColliderBody.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/IndexedPairCache.h"
+#include "engine/physics/internal/LayerRule.h"
+#include "engine/physics/internal/LayerRuleDispatcher.h"
 #include "engine/physics/internal/SphereCapsuleAlgorithm.h"
 #include "engine/physics/internal/TriggerTracker.h"
 
@@ -80,6 +82,8 @@ public:
 
     const std::vector<std::unique_ptr<ColliderBody>>& Bodies() const { return bodies_; }
     btDiscreteDynamicsWorld& Dynamics() { return dynamics_; }
+    LayerRule& Layers() { return layers_; }
+    const LayerRule& Layers() const { return layers_; }
 
 private:
     void Build(ColliderBody& body);
@@ -101,7 +105,8 @@ private:
     World& world_;
     btDefaultCollisionConfiguration configuration_{PoolSizes()};
     SphereCapsuleAlgorithm::CreateFunc sphereCapsule_;
-    btCollisionDispatcher dispatcher_{&configuration_};
+    LayerRule layers_;
+    LayerRuleDispatcher dispatcher_{&configuration_, layers_};
     IndexedPairCache pairs_;
     btDbvtBroadphase broadphase_{&pairs_};
     btSequentialImpulseConstraintSolver solver_;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/internal/LayerRule.h"
+
+namespace engine::physics_detail {
+
+// Bullet's dispatcher, keeping the pairs of ignored layers apart: such a pair gets no contact
+// (its contact points are dropped when the rule or a layer changes), and the swept motion of
+// fast bodies passes it by. Queries and triggers do not ask the dispatcher.
+class LayerRuleDispatcher : public btCollisionDispatcher {
+public:
+    LayerRuleDispatcher(btCollisionConfiguration* configuration, const LayerRule& rule);
+
+    bool needsCollision(const btCollisionObject* first, const btCollisionObject* second) override;
+
+private:
+    bool LayersCollide(const btCollisionObject* first, const btCollisionObject* second) const;
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+
+    const LayerRule& rule_;
+};
+
+}  // namespace engine::physics_detail
