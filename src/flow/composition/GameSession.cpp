@@ -20,6 +20,7 @@
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "expeditions/ExpeditionTypes.h"
+#include "flow/composition/PhysicsLayerSetup.h"
 #include "flow/composition/PooledTypes.h"
 #include "flow/composition/ProjectTemplateTypes.h"
 #include "flow/installers/SceneInstallers.h"
@@ -49,6 +50,7 @@ namespace game {
 GameSession::GameSession(PlatformOptions options) {
     RegisterTypes();
     physics_.AttachTo(loop_);
+    ApplyPhysicsLayerSetup(physics_);
     host_ = std::make_unique<PlatformHost>(world_, std::move(options));
     audio_ = engine::ScopedSubscription(loop_.Presentation, [this] { StepAudio(); });
     scenes_ = std::make_unique<SceneContexts>(

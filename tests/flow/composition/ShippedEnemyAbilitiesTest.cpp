@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "combat/projectiles/DamageLineIndicator.h"
 #include "combat/projectiles/Projectile.h"
 #include "combat/projectiles/ShadowIndicator.h"
+#include "economy/loot/LootDrop.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -243,6 +245,36 @@ TEST_F(Session, TheTrainBossTurnsItsWindmillOfLineBlastsAndSpraysItsMinigun) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Spreadfire"));
 }
 
+// A shipped jumper from the camp's enemy pool, 6 m in front of the origin, and how it dies.
+struct CampJumper {
+    GameSession& session;
+    IEnemyFacade& enemies;
+
+    ActorEnemy* Take() const {
+        engine::Task<ActorEnemy*> taking =
+            enemies.Pool().TakeEnemy(EnemyType::Jumper, 1, engine::Vector3{0.0F, 0.0F, 6.0F}, {});
+        return session.RunUntil([&] { return taking.IsDone(); }, 60, kAbilityFrame)
+                   ? taking.Result()
+                   : nullptr;
+    }
+    static void Kill(ActorEnemy& jumper, PlayerBehaviour* by) {
+        auto& health = *jumper.GetComponent<ActorHealth>();
+        health.TakeDamage(
+            DamageArgs(health.MaxHealth() * 2, by, &health, 0.0F, 3.0F, engine::Vector3::zero));
+    }
+    static engine::Rigidbody* Hips(const ActorEnemy& jumper) {
+        engine::Rigidbody* hips = nullptr;
+        for (engine::Rigidbody* body :
+             jumper.gameObject()->GetComponentsInChildren<engine::Rigidbody>()) {
+            hips = body->gameObject()->Name() == "Hips" ? body : hips;
+        }
+        return hips;
+    }
+    void Run(float seconds) const {
+        session.RunUntil([] { return false; }, static_cast<int>(seconds * 60.0F), kAbilityFrame);
+    }
+};
+
 // The shipped jumper's death is a ragdoll of its own: its hips fall solid, its model sinks and
 // the pool takes the body back about 8.3 s later, whole for its next life. A jumper put away
 // mid-fall, as a cleared hub does, is not put away again by that fall in its next life.
@@ -250,58 +282,67 @@ TEST_F(Session, TheShippedJumperFallsAsARagdollAndComesBackWholeAndOnlyOnce) {
     // Out of the jumper's sight and out of the player's reach.
     PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -15.0F}, 5000);
     ASSERT_NE(player, nullptr);
-    const auto take = [&]() -> ActorEnemy* {
-        engine::Task<ActorEnemy*> taking = Project<IEnemyFacade>().Pool().TakeEnemy(
-            EnemyType::Jumper, 1, engine::Vector3{0.0F, 0.0F, 6.0F}, {});
-        return session->RunUntil([&] { return taking.IsDone(); }, 60, kAbilityFrame)
-                   ? taking.Result()
-                   : nullptr;
-    };
-    const auto kill = [&](ActorEnemy& jumper) {
-        auto& health = *jumper.GetComponent<ActorHealth>();
-        health.TakeDamage(
-            DamageArgs(health.MaxHealth() * 2, player, &health, 0.0F, 3.0F, engine::Vector3::zero));
-    };
-    const auto run = [&](float seconds) {
-        session->RunUntil([] { return false; }, static_cast<int>(seconds * 60.0F), kAbilityFrame);
-    };
+    const CampJumper camp{*session, Project<IEnemyFacade>()};
 
-    ActorEnemy* jumper = take();
+    ActorEnemy* jumper = camp.Take();
     ASSERT_NE(jumper, nullptr);
-    engine::Rigidbody* hips = nullptr;
-    for (engine::Rigidbody* body :
-         jumper->gameObject()->GetComponentsInChildren<engine::Rigidbody>()) {
-        hips = body->gameObject()->Name() == "Hips" ? body : hips;
-    }
+    engine::Rigidbody* hips = CampJumper::Hips(*jumper);
     ASSERT_NE(hips, nullptr);
     auto& hipsCollider = *hips->GetComponent<engine::Collider>();
     const engine::Vector3 hipsAt = hips->transform()->LocalPosition();
     const auto& ragdoll = *jumper->GetComponent<RagdollOnDeath>();
 
-    kill(*jumper);
+    CampJumper::Kill(*jumper, player);
     EXPECT_TRUE(ragdoll.IsActive());
     EXPECT_FALSE(hips->IsKinematic()) << "the hips fall";
     EXPECT_FALSE(hipsCollider.IsTrigger()) << "solid, on the ground";
-    run(8.0F);
+    camp.Run(8.0F);
     EXPECT_TRUE(jumper->gameObject()->ActiveSelf()) << "still sinking";
-    run(0.5F);
+    camp.Run(0.5F);
     EXPECT_FALSE(jumper->gameObject()->ActiveSelf()) << "back in the pool";
 
-    ASSERT_EQ(take(), jumper) << "the same body, handed out again";
+    ASSERT_EQ(camp.Take(), jumper) << "the same body, handed out again";
     EXPECT_LT(engine::Vector3::Distance(hips->transform()->LocalPosition(), hipsAt), 1e-4F);
     EXPECT_TRUE(hips->IsKinematic());
     EXPECT_TRUE(hipsCollider.IsTrigger());
     EXPECT_FALSE(ragdoll.IsActive());
 
-    kill(*jumper);
-    run(2.0F);
+    CampJumper::Kill(*jumper, player);
+    camp.Run(2.0F);
     Project<IEnemyFacade>().Pool().Put(jumper);
-    ASSERT_EQ(take(), jumper);
+    ASSERT_EQ(camp.Take(), jumper);
     EXPECT_LT(engine::Vector3::Distance(hips->transform()->LocalPosition(), hipsAt), 1e-4F);
-    run(9.0F);
+    camp.Run(9.0F);
     EXPECT_TRUE(jumper->gameObject()->ActiveSelf()) << "its old fall put it away again";
     EXPECT_TRUE(jumper->GetComponent<ActorHealth>()->Alive());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
+}
+
+// A shipped jumper's loot is thrown up from inside its falling hips: the drops rise as they
+// would alone, and the hips stay down with the body until it settles.
+TEST_F(Session, AShippedJumperKilledWithItsLootKeepsItsHipsOnTheGround) {
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -15.0F}, 5000);
+    ASSERT_NE(player, nullptr);
+    const CampJumper camp{*session, Project<IEnemyFacade>()};
+    ActorEnemy* jumper = camp.Take();
+    ASSERT_NE(jumper, nullptr);
+    const engine::Rigidbody* hips = CampJumper::Hips(*jumper);
+    ASSERT_NE(hips, nullptr);
+
+    CampJumper::Kill(*jumper, player);
+    float highestHips = hips->transform()->Position().y;
+    float highestLoot = 0.0F;
+    const auto watch = [&] {
+        highestHips = std::max(highestHips, hips->transform()->Position().y);
+        for (const LootDrop* drop : session->World().FindObjectsOfType<LootDrop>()) {
+            highestLoot = std::max(highestLoot, drop->transform()->Position().y);
+        }
+        return false;
+    };
+    session->RunUntil(watch, 60 * 5, kAbilityFrame);
+
+    EXPECT_GT(highestLoot, 10.0F) << "its loot flew up";
+    EXPECT_LT(highestHips, 1.5F) << "its hips stayed down";
 }
 
 // A shipped scrap car's crash rouses the zombies within 10 m of it: they notice it and show on
