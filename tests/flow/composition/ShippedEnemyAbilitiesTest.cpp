@@ -245,27 +245,27 @@ TEST_F(Session, TheTrainBossTurnsItsWindmillOfLineBlastsAndSpraysItsMinigun) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Spreadfire"));
 }
 
-// A shipped jumper from the camp's enemy pool, 6 m in front of the origin, and how it dies.
-struct CampJumper {
+// Shipped enemies from the camp's enemy pool, 6 m in front of the origin, and how they die.
+struct CampEnemies {
     GameSession& session;
     IEnemyFacade& enemies;
 
-    ActorEnemy* Take() const {
+    ActorEnemy* Take(EnemyType kind) const {
         engine::Task<ActorEnemy*> taking =
-            enemies.Pool().TakeEnemy(EnemyType::Jumper, 1, engine::Vector3{0.0F, 0.0F, 6.0F}, {});
+            enemies.Pool().TakeEnemy(kind, 1, engine::Vector3{0.0F, 0.0F, 6.0F}, {});
         return session.RunUntil([&] { return taking.IsDone(); }, 60, kAbilityFrame)
                    ? taking.Result()
                    : nullptr;
     }
-    static void Kill(ActorEnemy& jumper, PlayerBehaviour* by) {
-        auto& health = *jumper.GetComponent<ActorHealth>();
+    static void Kill(ActorEnemy& enemy, PlayerBehaviour* by) {
+        auto& health = *enemy.GetComponent<ActorHealth>();
         health.TakeDamage(
             DamageArgs(health.MaxHealth() * 2, by, &health, 0.0F, 3.0F, engine::Vector3::zero));
     }
-    static engine::Rigidbody* Hips(const ActorEnemy& jumper) {
+    static engine::Rigidbody* Hips(const ActorEnemy& enemy) {
         engine::Rigidbody* hips = nullptr;
         for (engine::Rigidbody* body :
-             jumper.gameObject()->GetComponentsInChildren<engine::Rigidbody>()) {
+             enemy.gameObject()->GetComponentsInChildren<engine::Rigidbody>()) {
             hips = body->gameObject()->Name() == "Hips" ? body : hips;
         }
         return hips;
@@ -282,17 +282,17 @@ TEST_F(Session, TheShippedJumperFallsAsARagdollAndComesBackWholeAndOnlyOnce) {
     // Out of the jumper's sight and out of the player's reach.
     PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -15.0F}, 5000);
     ASSERT_NE(player, nullptr);
-    const CampJumper camp{*session, Project<IEnemyFacade>()};
+    const CampEnemies camp{*session, Project<IEnemyFacade>()};
 
-    ActorEnemy* jumper = camp.Take();
+    ActorEnemy* jumper = camp.Take(EnemyType::Jumper);
     ASSERT_NE(jumper, nullptr);
-    engine::Rigidbody* hips = CampJumper::Hips(*jumper);
+    engine::Rigidbody* hips = CampEnemies::Hips(*jumper);
     ASSERT_NE(hips, nullptr);
     auto& hipsCollider = *hips->GetComponent<engine::Collider>();
     const engine::Vector3 hipsAt = hips->transform()->LocalPosition();
     const auto& ragdoll = *jumper->GetComponent<RagdollOnDeath>();
 
-    CampJumper::Kill(*jumper, player);
+    CampEnemies::Kill(*jumper, player);
     EXPECT_TRUE(ragdoll.IsActive());
     EXPECT_FALSE(hips->IsKinematic()) << "the hips fall";
     EXPECT_FALSE(hipsCollider.IsTrigger()) << "solid, on the ground";
@@ -301,16 +301,16 @@ TEST_F(Session, TheShippedJumperFallsAsARagdollAndComesBackWholeAndOnlyOnce) {
     camp.Run(0.5F);
     EXPECT_FALSE(jumper->gameObject()->ActiveSelf()) << "back in the pool";
 
-    ASSERT_EQ(camp.Take(), jumper) << "the same body, handed out again";
+    ASSERT_EQ(camp.Take(EnemyType::Jumper), jumper) << "the same body, handed out again";
     EXPECT_LT(engine::Vector3::Distance(hips->transform()->LocalPosition(), hipsAt), 1e-4F);
     EXPECT_TRUE(hips->IsKinematic());
     EXPECT_TRUE(hipsCollider.IsTrigger());
     EXPECT_FALSE(ragdoll.IsActive());
 
-    CampJumper::Kill(*jumper, player);
+    CampEnemies::Kill(*jumper, player);
     camp.Run(2.0F);
     Project<IEnemyFacade>().Pool().Put(jumper);
-    ASSERT_EQ(camp.Take(), jumper);
+    ASSERT_EQ(camp.Take(EnemyType::Jumper), jumper);
     EXPECT_LT(engine::Vector3::Distance(hips->transform()->LocalPosition(), hipsAt), 1e-4F);
     camp.Run(9.0F);
     EXPECT_TRUE(jumper->gameObject()->ActiveSelf()) << "its old fall put it away again";
@@ -318,31 +318,38 @@ TEST_F(Session, TheShippedJumperFallsAsARagdollAndComesBackWholeAndOnlyOnce) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
 }
 
-// A shipped jumper's loot is thrown up from inside its falling hips: the drops rise as they
-// would alone, and the hips stay down with the body until it settles.
-TEST_F(Session, AShippedJumperKilledWithItsLootKeepsItsHipsOnTheGround) {
+// A shipped enemy's loot is thrown up from inside its falling hips: the drops rise as they would
+// alone, and the hips stay down with the body until it settles. (An exploder's death is its
+// blast, not a fall.)
+TEST_F(Session, ShippedEnemiesKilledWithTheirLootKeepTheirHipsOnTheGround) {
     PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -15.0F}, 5000);
     ASSERT_NE(player, nullptr);
-    const CampJumper camp{*session, Project<IEnemyFacade>()};
-    ActorEnemy* jumper = camp.Take();
-    ASSERT_NE(jumper, nullptr);
-    const engine::Rigidbody* hips = CampJumper::Hips(*jumper);
-    ASSERT_NE(hips, nullptr);
+    const CampEnemies camp{*session, Project<IEnemyFacade>()};
+    for (const EnemyType kind : {EnemyType::Walker, EnemyType::Jumper, EnemyType::Tank,
+                                 EnemyType::Spitter, EnemyType::Electric}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        ActorEnemy* enemy = camp.Take(kind);
+        ASSERT_NE(enemy, nullptr);
+        const engine::Rigidbody* hips = CampEnemies::Hips(*enemy);
+        ASSERT_NE(hips, nullptr);
 
-    CampJumper::Kill(*jumper, player);
-    float highestHips = hips->transform()->Position().y;
-    float highestLoot = 0.0F;
-    const auto watch = [&] {
-        highestHips = std::max(highestHips, hips->transform()->Position().y);
-        for (const LootDrop* drop : session->World().FindObjectsOfType<LootDrop>()) {
-            highestLoot = std::max(highestLoot, drop->transform()->Position().y);
-        }
-        return false;
-    };
-    session->RunUntil(watch, 60 * 5, kAbilityFrame);
+        CampEnemies::Kill(*enemy, player);
+        const float standing = hips->transform()->Position().y;
+        float highestHips = standing;
+        float highestLoot = 0.0F;
+        const auto watch = [&] {
+            highestHips = std::max(highestHips, hips->transform()->Position().y);
+            for (const LootDrop* drop : session->World().FindObjectsOfType<LootDrop>()) {
+                highestLoot = std::max(highestLoot, drop->transform()->Position().y);
+            }
+            return false;
+        };
+        session->RunUntil(watch, 60 * 5, kAbilityFrame);
 
-    EXPECT_GT(highestLoot, 10.0F) << "its loot flew up";
-    EXPECT_LT(highestHips, 1.5F) << "its hips stayed down";
+        EXPECT_GT(highestLoot, 10.0F) << "its loot flew up";
+        EXPECT_LT(highestHips - standing, 1.0F) << "its hips stayed down";
+        camp.Run(4.0F);  // the body goes back to the pool, the loot lies
+    }
 }
 
 // A shipped scrap car's crash rouses the zombies within 10 m of it: they notice it and show on
