@@ -1,5 +1,6 @@
 #include "app/ashcamp/PlayTrace.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "combat/damage/RagdollOnDeath.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "engine/di/DiContainer.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -40,6 +42,20 @@ namespace {
 void PrintAt(const char* what, const std::string& name, const engine::Vector3& at) {
     std::printf("%s%s at %.1f %.1f\n", what, name.c_str(), at.x, at.z);
     std::fflush(stdout);
+}
+
+// How far the ragdoll's highest limb (a body below its own object) is above the object, which
+// holds still while the limbs fall.
+float HighestLimb(const game::RagdollOnDeath& ragdoll) {
+    const float base = ragdoll.transform()->Position().y;
+    float highest = 0.0F;
+    for (const engine::Rigidbody* body :
+         ragdoll.gameObject()->GetComponentsInChildren<engine::Rigidbody>()) {
+        if (body->gameObject() != ragdoll.gameObject()) {
+            highest = std::max(highest, body->transform()->Position().y - base);
+        }
+    }
+    return highest;
 }
 
 void PrintEnemy(const char* verb, game::IEnemy& enemy) {
@@ -121,9 +137,24 @@ void PlayTrace::TraceRagdolls() {
         if (ragdoll && ragdoll->IsActive()) {
             PrintAt("enemy: ", ragdoll->gameObject()->Name() + " fell as a ragdoll",
                     ragdoll->transform()->Position());
+            settlingRagdolls_.push_back({ragdoll, HighestLimb(*ragdoll)});
         }
     }
     fallingRagdolls_.clear();
+    std::erase_if(settlingRagdolls_, [](SettlingRagdoll& settling) {
+        const game::RagdollOnDeath* ragdoll = settling.ragdoll.Get();
+        if (ragdoll == nullptr) {
+            return true;
+        }
+        if (ragdoll->IsActive()) {
+            settling.highestLimb = std::max(settling.highestLimb, HighestLimb(*ragdoll));
+            return false;
+        }
+        std::printf("enemy: %s ragdoll settled, its limbs at most %.1f above it\n",
+                    ragdoll->gameObject()->Name().c_str(), settling.highestLimb);
+        std::fflush(stdout);
+        return true;
+    });
 }
 
 void PlayTrace::FollowChunks(const engine::World& world) {

@@ -35,6 +35,7 @@ namespace ashcamp {
 //   dialog: <name> opened                 player: died at <x> <z>
 //   player: respawned at <x> <z> (health <current>/<maximum>)
 //   enemy: <name> fell as a ragdoll at <x> <z>
+//   enemy: <name> ragdoll settled, its limbs at most <height> above it   (the most they rose)
 //   player: teleported at <x> <z>         (where a teleport or respawn put the player)
 // and what the objective panel shows each time it changes, the chips' missing amounts after
 // the progress ("done" once ticked), and each map chunk unlocking:
@@ -88,6 +89,13 @@ private:
     int detectorBars_ = -1;  // -1: no detector shown
     // Of the enemies that died this frame, those that can fall as a ragdoll.
     std::vector<engine::Ref<game::RagdollOnDeath>> fallingRagdolls_;
+    // The ragdolls fallen and not yet settled, with the greatest height a limb of each reached
+    // above its body.
+    struct SettlingRagdoll {
+        engine::Ref<game::RagdollOnDeath> ragdoll;
+        float highestLimb = 0.0F;
+    };
+    std::vector<SettlingRagdoll> settlingRagdolls_;
     std::optional<engine::Vector3> playerAt_;  // after the last frame, in this scene
     engine::SubscriptionBag chunkUnlocks_;
 };

@@ -71,7 +71,8 @@ TEST(JumperLeapRun, AJumperLeapsFromThePlazaAndLandsBesideThePlayer) {
     EXPECT_LT(GroundDistance(*landing, kPlayerStands), 4.0F) << "it landed beside the player";
 }
 
-// Armed, the player shoots the plaza's Jumper, whose body falls as a ragdoll where it died.
+// Armed, the player shoots the plaza's Jumper, whose body falls as a ragdoll where it died and
+// stays down there while its loot flies.
 TEST(JumperLeapRun, AShotJumperFallsAsARagdoll) {
     SaveFolder save;
     save.StoreSave(kUnarmedAtLevelTwo);
@@ -86,6 +87,15 @@ TEST(JumperLeapRun, AShotJumperFallsAsARagdoll) {
     const std::size_t died = app_test::FirstLineFrom(run.fight, 0, "enemy: Enemy_Jumper died at ");
     ASSERT_LT(died + 1, run.fight.size()) << ::testing::PrintToString(run.fight);
     EXPECT_THAT(run.fight[died + 1], StartsWith("enemy: Enemy_Jumper fell as a ragdoll at "));
+    // Its loot, thrown up from inside its falling hips, leaves them lying.
+    constexpr const char* kSettled = "enemy: Enemy_Jumper ragdoll settled, its limbs at most ";
+    const std::size_t settled = app_test::FirstLineFrom(run.fight, died, kSettled);
+    ASSERT_LT(settled, run.fight.size()) << ::testing::PrintToString(run.fight);
+    float highestLimb = 0.0F;
+    ASSERT_EQ(std::sscanf(run.fight[settled].c_str() + std::char_traits<char>::length(kSettled),
+                          "%f", &highestLimb),
+              1);
+    EXPECT_LT(highestLimb, 1.5F) << "above where it fell";
     // Walkers and tanks carry no ragdoll: their deaths are their own.
     EXPECT_EQ(std::count_if(run.fight.begin(), run.fight.end(),
                             [](const std::string& line) {
