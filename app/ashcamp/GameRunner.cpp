@@ -120,10 +120,9 @@ int GameRunner::Run() {
     // The device's store made its key with the session; the backend checks receipts by it.
     backendRoutes_->SetStorePublicKey(session_->Host().Billing().PublicKey());
     const auto printed =
-        engine::ScopedSubscription(session_->OnStateEntered, [this](const std::string& state) {
+        engine::ScopedSubscription(session_->OnStateEntered, [](const std::string& state) {
             std::printf("state: %s\n", state.c_str());
             std::fflush(stdout);
-            introTrace_.OnStateEntered(session_->World(), session_->ActiveSceneName());
         });
     const auto afterFrame =
         engine::ScopedSubscription(session_->Loop().EndOfFrame, [this] { AfterFrame(); });
@@ -175,7 +174,6 @@ void GameRunner::RunRealTime() {
 void GameRunner::AfterFrame() {
     playTrace_.AfterFrame(session_->Project(), session_->World());
     driveTrace_.AfterFrame(session_->World());
-    introTrace_.AfterFrame();
     bossTrace_.AfterFrame(session_->World());
     tradeTrace_.AfterFrame(session_->Project(), session_->World());
     scavengersTrace_.AfterFrame(session_->World());

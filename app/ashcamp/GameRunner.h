@@ -7,7 +7,6 @@
 #include "app/ashcamp/BossTrace.h"
 #include "app/ashcamp/CommandLine.h"
 #include "app/ashcamp/DriveTrace.h"
-#include "app/ashcamp/IntroTrace.h"
 #include "app/ashcamp/NestsMapTrace.h"
 #include "app/ashcamp/PlayTrace.h"
 #include "app/ashcamp/ScavengersTrace.h"
@@ -61,7 +60,6 @@ private:
     engine::InputScript inputScript_;
     PlayTrace playTrace_;
     DriveTrace driveTrace_;
-    IntroTrace introTrace_;
     BossTrace bossTrace_;
     TradeTrace tradeTrace_;
     ScavengersTrace scavengersTrace_;

@@ -190,8 +190,6 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
         } else if (line.rfind("tooltip: ", 0) == 0 || line.rfind("statistics: ", 0) == 0 ||
                    line.rfind("power toast: ", 0) == 0 || line.rfind("figure: ", 0) == 0) {
             run.screen.push_back(line);
-        } else if (line.rfind("intro: language label reads ", 0) == 0) {
-            run.introLabel.push_back(line.substr(28));
         } else if (line.rfind("summary: ", 0) == 0) {
             run.summary = line;
         }

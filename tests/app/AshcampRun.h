@@ -121,7 +121,6 @@ struct RunResult {
     // You can take ...", "statistics: hidden", "power toast: 128 to 140, arrow up", "figure:
     // leaned 20.0 under a drag").
     std::vector<std::string> screen;
-    std::vector<std::string> introLabel;  // each text the intro's language label read
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log
