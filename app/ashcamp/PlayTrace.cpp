@@ -257,6 +257,7 @@ void PlayTrace::AfterFrame(engine::DiContainer* project, const engine::World& wo
         sandwich_.AfterFrame(*ui);
         tooltips_.AfterFrame(*ui);
         inventory_.AfterFrame(*ui);
+        render_.AfterFrame(*ui);
     }
 }
 

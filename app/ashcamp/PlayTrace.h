@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ashcamp/InventoryTrace.h"
+#include "app/ashcamp/RenderTrace.h"
 #include "app/ashcamp/SandwichTrace.h"
 #include "app/ashcamp/ShopTrace.h"
 #include "app/ashcamp/TooltipTrace.h"
@@ -53,7 +54,8 @@ namespace ashcamp {
 // and then each amount of mutagen the run credits, the run's count after it and the time:
 //   nest: mutagen <amount> collected (<collected>) at <seconds>
 // and the shop (ShopTrace) with its sandwich ladder (SandwichTrace), the explaining panels
-// (TooltipTrace) and the inventory's toast and figure (InventoryTrace).
+// (TooltipTrace), the inventory's toast and figure (InventoryTrace) and the render effects
+// (RenderTrace).
 class PlayTrace {
 public:
     // Follows the project's services once they exist, and each scene's player and UI as they
@@ -77,6 +79,7 @@ private:
     SandwichTrace sandwich_;
     TooltipTrace tooltips_;
     InventoryTrace inventory_;
+    RenderTrace render_;
     game::IZombieNestsCoreGameplay* nestsCore_ = nullptr;
     const game::IZombieNestsGameplayServices* tracedNest_ = nullptr;
     const game::IDamageable* followedPlayer_ = nullptr;
