@@ -170,7 +170,7 @@ void RenderTrace::TraceMergeEffects(const game::IUIManager& ui) {
                     seeds.insert(system->Main().seed);
                 }
             }
-            std::printf("render: %s plays %zu systems on %zu seeds\n",
+            std::printf("render: %s plays, systems %zu, seeds %zu\n",
                         entry.effect->gameObject()->Name().c_str(), entry.systems.size(),
                         seeds.size());
             std::fflush(stdout);

@@ -26,8 +26,9 @@ namespace ashcamp {
 //   render: <effect> <property> <value> at <t>, <value> from <t>
 //     (each shader float a pooled effect copy drew with, once the copy has played: the first
 //     value and the effect's time then, the last one and since when it held; seconds)
-//   render: <effect> plays <n> systems on <k> seeds
-//     (the effects of the inventory's merge results, as each starts)
+//   render: <effect> plays, systems <n>, seeds <k>
+//     (the effects of the inventory's merge results, as each starts: how many particle systems
+//     and how many distinct seeds they play on)
 class RenderTrace {
 public:
     void AfterFrame(const game::IUIManager& ui);

@@ -65,8 +65,8 @@ TEST(InventoryMergeRun, ThreeShirtsMergeByHandTheOtherThreeAtOnceAndBothLastAcro
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(run.taps.size(), 17U) << run.log;
-    EXPECT_THAT(run.screen, ::testing::ElementsAre("render: MergeVfx plays 2 systems on 1 seeds",
-                                                   "render: ScrewVfx plays 1 systems on 1 seeds"))
+    EXPECT_THAT(run.screen, ::testing::ElementsAre("render: MergeVfx plays, systems 2, seeds 1",
+                                                   "render: ScrewVfx plays, systems 1, seeds 1"))
         << "each result's burst plays its systems on one shared seed";
     EXPECT_THAT(run.fight, Contains("dialog: InventoryDialog opened")) << run.log;
     EXPECT_TRUE(run.errors.empty()) << run.log;
