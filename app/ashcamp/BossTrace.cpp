@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorSkin.h"
@@ -20,6 +22,7 @@
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/combat/IDamageable.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "world/waypoints/WaypointManager.h"
 
 namespace ashcamp {
 namespace {
@@ -48,8 +51,10 @@ std::vector<const T*> Active(const engine::World& world) {
 
 }  // namespace
 
-void BossTrace::Follow(game::ActorEnemy& boss) {
+void BossTrace::Follow(const engine::World& world, game::ActorEnemy& boss) {
     boss_ = &boss;
+    waypoints_ = world.FindObjectOfType<game::WaypointManager>();
+    marked_.clear();
     tree_ = nullptr;
     undamageable_ = false;
     hidden_ = false;
@@ -73,6 +78,27 @@ void BossTrace::Follow(game::ActorEnemy& boss) {
                 std::fflush(stdout);
             }
         });
+}
+
+void BossTrace::SampleMarks(const std::vector<const game::Projectile*>& shots, double now) {
+    const game::WaypointManager* waypoints = waypoints_.Get();
+    if (waypoints == nullptr) {
+        return;
+    }
+    std::vector<const game::Projectile*> marked;
+    for (const game::TrackedWaypoint& mark : waypoints->TrackedWaypoints()) {
+        const engine::Transform* target = mark.waypointTransform.Get();
+        const auto shot = std::ranges::find_if(
+            shots, [&](const game::Projectile* flying) { return flying->transform() == target; });
+        if (target == nullptr || shot == shots.end()) {
+            continue;
+        }
+        if (std::ranges::find(marked_, *shot) == marked_.end()) {
+            std::printf("boss: %s marked at %.2f\n", (*shot)->gameObject()->Name().c_str(), now);
+        }
+        marked.push_back(*shot);
+    }
+    marked_ = std::move(marked);
 }
 
 void BossTrace::SampleRing(const engine::World& world, const engine::Vector3& bossAt, double now) {
@@ -148,6 +174,7 @@ void BossTrace::Sample(const engine::World& world, game::ActorEnemy& boss, doubl
             std::printf("boss: %s out at %.2f\n", shot->gameObject()->Name().c_str(), now);
         }
     }
+    SampleMarks(rocks, now);
     const std::vector<const game::DamageArea*> areas = Active<game::DamageArea>(world);
     for (int i = Newcomers(areas_, areas); i > 0; --i) {
         std::printf("boss: damage area at %.2f\n", now);
@@ -173,7 +200,7 @@ void BossTrace::AfterFrame(const engine::World& world) {
         if (found == nullptr || !found->Alive() || found == fallenBoss_) {
             return;
         }
-        Follow(*found);
+        Follow(world, *found);
     }
     game::ActorEnemy& boss = *boss_;
     Sample(world, boss, engine::Time::TimeSinceStart());

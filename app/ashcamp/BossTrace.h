@@ -16,6 +16,7 @@ class BossIntroduction;
 class DamageArea;
 class Explosion;
 class Projectile;
+class WaypointManager;
 }  // namespace game
 
 namespace ashcamp {
@@ -28,15 +29,17 @@ namespace ashcamp {
 //   boss: <n> lines at <t>                    boss: rock launched at <t>
 //   boss: blast at <t>                        boss: hit the player for <damage>
 //   boss: <projectile> out at <t>             boss: critical hit at <t>
-//   boss: damage area at <t>
+//   boss: damage area at <t>               boss: <projectile> marked at <t>
+// (the last: the compass marks one of the projectiles out)
 class BossTrace {
 public:
     // Follows the boss of a scene's boss introduction once it is there.
     void AfterFrame(const engine::World& world);
 
 private:
-    void Follow(game::ActorEnemy& boss);
+    void Follow(const engine::World& world, game::ActorEnemy& boss);
     void Sample(const engine::World& world, game::ActorEnemy& boss, double now);
+    void SampleMarks(const std::vector<const game::Projectile*>& shots, double now);
     void SampleRing(const engine::World& world, const engine::Vector3& bossAt, double now);
 
     engine::Ref<game::ActorEnemy> boss_;
@@ -54,6 +57,8 @@ private:
     double ringMovedAt_ = 0.0;
     int lines_ = 0;
     std::vector<const game::Projectile*> rocks_;
+    engine::Ref<game::WaypointManager> waypoints_;
+    std::vector<const game::Projectile*> marked_;
     std::vector<const game::Explosion*> blasts_;
     std::vector<const game::DamageArea*> areas_;
 };

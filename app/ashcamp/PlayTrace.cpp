@@ -286,6 +286,9 @@ void PlayTrace::AfterFrame(engine::DiContainer* project, const engine::World& wo
             shop_.AfterFrame(*ui, *time_);
         }
         sandwich_.AfterFrame(*ui);
+        tooltips_.AfterFrame(*ui);
+        inventory_.AfterFrame(*ui);
+        render_.AfterFrame(*ui);
     }
 }
 

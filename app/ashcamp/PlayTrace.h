@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ashcamp/InventoryTrace.h"
+#include "app/ashcamp/RenderTrace.h"
 #include "app/ashcamp/SandwichTrace.h"
 #include "app/ashcamp/ShopTrace.h"
+#include "app/ashcamp/TooltipTrace.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
@@ -51,7 +54,9 @@ namespace ashcamp {
 //   nest: <chunk> at <x> <z>              nest: player entered at <x> <z>
 // and then each amount of mutagen the run credits, the run's count after it and the time:
 //   nest: mutagen <amount> collected (<collected>) at <seconds>
-// and the shop (ShopTrace) with its sandwich ladder (SandwichTrace).
+// and the shop (ShopTrace) with its sandwich ladder (SandwichTrace), the explaining panels
+// (TooltipTrace), the inventory's toast and figure (InventoryTrace) and the render effects
+// (RenderTrace).
 class PlayTrace {
 public:
     // Follows the project's services once they exist, and each scene's player and UI as they
@@ -73,6 +78,9 @@ private:
     game::ITimeService* time_ = nullptr;
     ShopTrace shop_;
     SandwichTrace sandwich_;
+    TooltipTrace tooltips_;
+    InventoryTrace inventory_;
+    RenderTrace render_;
     game::IZombieNestsCoreGameplay* nestsCore_ = nullptr;
     const game::IZombieNestsGameplayServices* tracedNest_ = nullptr;
     const game::IDamageable* followedPlayer_ = nullptr;

@@ -187,6 +187,10 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.nest.push_back(line.substr(6));
         } else if (line.rfind("nests map: ", 0) == 0) {
             run.nestsMap.push_back(line.substr(11));
+        } else if (line.rfind("tooltip: ", 0) == 0 || line.rfind("statistics: ", 0) == 0 ||
+                   line.rfind("power toast: ", 0) == 0 || line.rfind("figure: ", 0) == 0 ||
+                   line.rfind("render: ", 0) == 0) {
+            run.screen.push_back(line);
         } else if (line.rfind("summary: ", 0) == 0) {
             run.summary = line;
         }

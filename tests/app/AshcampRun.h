@@ -117,6 +117,11 @@ struct RunResult {
     // The watched ads and the boosts they paid, each line as printed ("ads: rewarded
     // triple_damage_reward counted", "boost: triple damage on for 180").
     std::vector<std::string> ads;
+    // What the screen's panels, moving parts and render effects showed, each line as printed
+    // ("tooltip: Health: You can take ...", "statistics: hidden", "power toast: 128 to 140, arrow
+    // up", "figure: leaned 20.0 under a drag", "render: TentView shows CustomRenderTexture
+    // 900x600").
+    std::vector<std::string> screen;
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log

@@ -44,6 +44,10 @@ TEST(HubHarvestRun, TheScriptedPlayerBreaksAPileKeepsTheWoodAndTheWorldStaysSoAf
     EXPECT_THAT(played.harvested,
                 ::testing::ElementsAre("WoodPile A (health 45)", "ScrapCar (health 60)",
                                        "WoodPile C (health 45)"));
+    EXPECT_THAT(played.screen,
+                ::testing::ElementsAre(
+                    "render: Effects_ResourceDestroyed(Clone) _Dissolve 1.0 at 0.2, 0.0 from 0.6"))
+        << "the broken pile's dust dissolves once its delay has passed";
     const auto progress = save.StoredRecord<game::GameSaveDataV2>();
     EXPECT_THAT(CampHub(progress).destroyedObjects, ::testing::Contains(kPileA));
     EXPECT_EQ(SavedHealth(CampHub(progress), kPileC), 30) << "one swing of 15";

@@ -65,6 +65,9 @@ TEST(InventoryMergeRun, ThreeShirtsMergeByHandTheOtherThreeAtOnceAndBothLastAcro
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(run.taps.size(), 17U) << run.log;
+    EXPECT_THAT(run.screen, ::testing::ElementsAre("render: MergeVfx plays, systems 2, seeds 1",
+                                                   "render: ScrewVfx plays, systems 1, seeds 1"))
+        << "each result's burst plays its systems on one shared seed";
     EXPECT_THAT(run.fight, Contains("dialog: InventoryDialog opened")) << run.log;
     EXPECT_TRUE(run.errors.empty()) << run.log;
     const std::vector<std::string> expected = {"worn-pistol 0 2", "shirt-6 1 1", "shirt-3 1 1"};

@@ -75,6 +75,10 @@ TEST(ScavengersRun, AScavengeStartedFromTheCampIsClaimedAfterItsRunAndKeptOverAR
     ASSERT_EQ(start.exitCode, 0) << start.log;
     EXPECT_THAT(start.log, Not(HasSubstr("tap: no active UI element")));
     EXPECT_THAT(start.fight, Contains("dialog: ScavengersDialog opened")) << start.log;
+    EXPECT_THAT(start.screen,
+                ::testing::ElementsAre("render: TentView shows CustomRenderTexture 900x600",
+                                       "render: TentView's texture released"))
+        << "the dialog shows the tent's camera through a texture of its own while open";
     const auto started = save.StoredRecord<game::ScavengersSaveData>();
     EXPECT_TRUE(started.isScavengeInProgress);
     EXPECT_EQ(started.scavengeDuration, kRunSeconds);

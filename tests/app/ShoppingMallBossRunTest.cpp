@@ -63,8 +63,9 @@ int Coins(const game::InventorySaveData& inventory) {
 // The ShoppingMall panel's boss card and the difficulty dialog load its arena. Woken, the boss
 // throws its hook (a light hit on the player), pulls the player in and strikes critically, and
 // smashes; below half health it switches trees: from afar it throws its floating weapon and
-// sends a skull, near it sends its shockwave (telegraph and damage area). It falls, the result
-// goes home, and its kill and coins are saved and still there after the next start.
+// sends a skull, which the compass marks while it flies; near it sends its shockwave (telegraph
+// and damage area). It falls, the result goes home, and its kill and coins are saved and still
+// there after the next start.
 TEST(ShoppingMallBossRun, TheBossHooksSmashesAndBelowHalfHealthThrowsShocksAndSendsSkulls) {
     SaveFolder save;
     StoreMallBossPlayer(save);
@@ -87,7 +88,10 @@ TEST(ShoppingMallBossRun, TheBossHooksSmashesAndBelowHalfHealthThrowsShocksAndSe
     EXPECT_LT(strike, rage) << "pulled in and struck before the switch";
     EXPECT_LT(smash, rage) << "and smashed";
     EXPECT_LT(FirstLineFrom(boss, rage, "Projectile_FloatingWeapon out at "), boss.size());
-    EXPECT_LT(FirstLineFrom(boss, rage, "Projectile_Skull out at "), boss.size());
+    const std::size_t skull = FirstLineFrom(boss, rage, "Projectile_Skull out at ");
+    EXPECT_LT(skull, boss.size());
+    EXPECT_LT(FirstLineFrom(boss, skull, "Projectile_Skull marked at "), boss.size())
+        << "the compass marks the skull in flight";
     const std::size_t ring = FirstLineFrom(boss, rage, "ring shown at ");
     EXPECT_LT(ring, FirstLineFrom(boss, ring, "damage area at ")) << "the shockwave";
     EXPECT_THAT(run.fight, Contains(HasSubstr("Enemy_ShoppingMallBoss died")));
