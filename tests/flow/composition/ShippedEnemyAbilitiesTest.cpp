@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "assets/IAssets.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorHealth.h"
 #include "combat/actors/Combat.h"
 #include "combat/actors/MachineGun.h"
+#include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/RagdollOnDeath.h"
 #include "combat/effects/Explosion.h"
 #include "combat/effects/LineExplosion.h"
@@ -352,16 +352,17 @@ TEST_F(Session, ShippedEnemiesKilledWithTheirLootKeepTheirHipsOnTheGround) {
     }
 }
 
-// A shipped scrap car's crash rouses the zombies within 10 m of it: they notice it and show on
-// the compass; one farther off stays as it was.
-TEST_F(Session, TheCrashOfAShippedScrapCarRousesTheZombiesWithinTenMetres) {
+// The camp yard's scrap car: its crash rouses the zombies within 10 m of it: they notice it and
+// show on the compass; one farther off stays as it was.
+TEST_F(Session, TheCrashOfTheCampsScrapCarRousesTheZombiesWithinTenMetres) {
     // Out of the walkers' own sight.
     PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -20.0F}, 5000);
     ASSERT_NE(player, nullptr);
-    const auto car = Project<IAssets>().Load<engine::Template>("Resources/ScrapCar");
-    ASSERT_NE(car, nullptr);
-    engine::GameObject* crashed = Project<IAssets>().Instantiate(*car, engine::Vector3::zero);
-    ASSERT_NE(crashed, nullptr);
+    const auto calling = session->World().FindObjectsOfType<AttractEnemiesOnDeath>();
+    ASSERT_EQ(calling.size(), 1U) << "the yard's scrap car alone calls the zombies";
+    engine::GameObject* crashed = calling.front()->gameObject();
+    ASSERT_EQ(crashed->Name(), "ScrapCar");
+    const engine::Vector3 car = crashed->transform()->Position();
     struct Zombie {
         engine::Vector3 at;
         bool roused;
@@ -370,9 +371,9 @@ TEST_F(Session, TheCrashOfAShippedScrapCarRousesTheZombiesWithinTenMetres) {
         engine::ScopedSubscription noticing;
     };
     std::vector<Zombie> zombies;
-    zombies.push_back({{0.0F, 0.0F, 6.0F}, true, nullptr, 0, {}});
-    zombies.push_back({{8.0F, 0.0F, 0.0F}, true, nullptr, 0, {}});
-    zombies.push_back({{12.0F, 0.0F, 0.0F}, false, nullptr, 0, {}});
+    zombies.push_back({car + engine::Vector3{0.0F, 0.0F, 6.0F}, true, nullptr, 0, {}});
+    zombies.push_back({car + engine::Vector3{8.0F, 0.0F, 0.0F}, true, nullptr, 0, {}});
+    zombies.push_back({car + engine::Vector3{12.0F, 0.0F, 0.0F}, false, nullptr, 0, {}});
     for (Zombie& zombie : zombies) {
         engine::Task<ActorEnemy*> taking =
             Project<IEnemyFacade>().Pool().TakeEnemy(EnemyType::Walker, 1, zombie.at, {});
