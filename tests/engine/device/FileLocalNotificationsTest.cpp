@@ -117,10 +117,16 @@ int SetHeldWhole(const std::filesystem::path& file) {
 // A process killed while it replaces the set leaves the last set it handed over, or the next,
 // never a cancelled or half-scheduled one.
 TEST_F(NotificationFolder, AKilledProcessLeavesAWholeSet) {
+    struct Kill {
+        int afterSets;
+        unsigned delayMicros;  // lands the kill at different steps of the next set
+    };
+    const Kill kills[] = {{1, 0}, {4, 150}, {2, 400}, {9, 800}, {3, 1500}, {6, 2500}, {2, 4000}};
     int nextSet = 0;
-    for (const int sets : {1, 4, 9, 2, 15}) {
+    for (const Kill& kill : kills) {
         const std::optional<int> lastHandedOver = test_support::KillChildAfterReports(
-            [&](int report) { ReplaceSetsForever(File(), nextSet, report); }, sets, 0, nextSet - 1);
+            [&](int report) { ReplaceSetsForever(File(), nextSet, report); }, kill.afterSets,
+            kill.delayMicros, nextSet - 1);
         ASSERT_TRUE(lastHandedOver);
         const int held = SetHeldWhole(File());
         ASSERT_NE(held, -1) << "the file holds part of a set";
