@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrivateFile.h"
@@ -68,20 +69,11 @@ std::int64_t DeviceNow() {
         .count();
 }
 
-}  // namespace
+using Entry = FileLocalNotifications::Entry;
 
-std::vector<FileLocalNotifications::Entry> FileLocalNotifications::ReadFile(
-    const std::filesystem::path& file) {
+std::vector<Entry> Parse(const std::string& bytes, const std::filesystem::path& file) {
     std::vector<Entry> entries;
-    const auto read = private_file::Read(file);
-    if (read.status == private_file::ReadStatus::Missing) {
-        return entries;
-    }
-    if (read.status != private_file::ReadStatus::Ok) {
-        log::Error("Local notifications: cannot read " + file.string() + ": " + read.error);
-        return entries;
-    }
-    std::istringstream lines(read.bytes);
+    std::istringstream lines(bytes);
     std::string line;
     while (std::getline(lines, line) && entries.size() < kMaxNotificationLines) {
         const auto fields = Split(line);
@@ -106,8 +98,47 @@ std::vector<FileLocalNotifications::Entry> FileLocalNotifications::ReadFile(
     return entries;
 }
 
+std::string Serialize(const std::vector<Entry>& entries) {
+    std::string bytes;
+    for (const auto& entry : entries) {
+        bytes += std::to_string(entry.id) + '\t' + std::to_string(entry.notification.fireTimeUnix) +
+                 '\t' + Escape(entry.channelId) + '\t' + Escape(entry.notification.title) + '\t' +
+                 Escape(entry.notification.text) + '\t' + Escape(entry.notification.smallIcon) +
+                 '\t' + Escape(entry.notification.largeIcon) + '\n';
+    }
+    return bytes;
+}
+
+// A missing file is no error: nothing was scheduled yet.
+void ReportUnreadable(const private_file::ReadResult& read, const std::filesystem::path& file) {
+    if (read.status == private_file::ReadStatus::Failed) {
+        log::Error("Local notifications: cannot read " + file.string() + ": " + read.error);
+    }
+}
+
+}  // namespace
+
+std::vector<FileLocalNotifications::Entry> FileLocalNotifications::ReadFile(
+    const std::filesystem::path& file) {
+    const auto read = private_file::Read(file);
+    if (read.status != private_file::ReadStatus::Ok) {
+        ReportUnreadable(read, file);
+        return {};
+    }
+    return Parse(read.bytes, file);
+}
+
 FileLocalNotifications::FileLocalNotifications(std::filesystem::path file)
-    : file_(std::move(file)), entries_(ReadFile(file_)) {
+    : file_(std::move(file)) {
+    auto read = private_file::Read(file_);
+    if (read.status == private_file::ReadStatus::Ok) {
+        entries_ = Parse(read.bytes, file_);
+        written_ = std::move(read.bytes);
+    } else if (read.status == private_file::ReadStatus::Missing) {
+        written_ = std::string();  // reads back as the empty set
+    } else {
+        ReportUnreadable(read, file_);
+    }
     for (const auto& entry : entries_) {
         nextId_ = std::max(nextId_, entry.id + 1);
     }
@@ -124,13 +155,13 @@ int FileLocalNotifications::Send(const LocalNotification& notification,
     }
     const int id = nextId_++;
     entries_.push_back({id, channelId, notification});
-    Write();
+    Changed();
     return id;
 }
 
 void FileLocalNotifications::CancelAll() {
     entries_.clear();
-    Write();
+    Changed();
 }
 
 NotificationStatus FileLocalNotifications::Status(int id) {
@@ -146,22 +177,37 @@ void FileLocalNotifications::Cancel(int id) {
     const auto removed =
         std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; });
     if (removed > 0) {
+        Changed();
+    }
+}
+
+void FileLocalNotifications::EndChanges() {
+    if (changesOpen_ > 0 && --changesOpen_ == 0 && std::exchange(changed_, false)) {
         Write();
     }
 }
 
-void FileLocalNotifications::Write() const {
-    std::string bytes;
-    for (const auto& entry : entries_) {
-        bytes += std::to_string(entry.id) + '\t' + std::to_string(entry.notification.fireTimeUnix) +
-                 '\t' + Escape(entry.channelId) + '\t' + Escape(entry.notification.title) + '\t' +
-                 Escape(entry.notification.text) + '\t' + Escape(entry.notification.smallIcon) +
-                 '\t' + Escape(entry.notification.largeIcon) + '\n';
+void FileLocalNotifications::Changed() {
+    if (changesOpen_ > 0) {
+        changed_ = true;
+    } else {
+        Write();
+    }
+}
+
+// A set equal to the file's is not written again: each write costs two syncs.
+void FileLocalNotifications::Write() {
+    std::string bytes = Serialize(entries_);
+    if (written_ == bytes) {
+        return;
     }
     const auto result = private_file::WriteAtomically(file_, bytes);
     if (!result.Ok()) {
+        written_.reset();  // the rename may have happened without its folder's sync
         log::Error("Local notifications: cannot write " + file_.string() + ": " + result.Error());
+        return;
     }
+    written_ = std::move(bytes);
 }
 
 }  // namespace engine

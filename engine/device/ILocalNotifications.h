@@ -37,6 +37,25 @@ public:
     virtual void Cancel(int id) = 0;
     // The identifier of the notification that opened the app, if one did.
     virtual std::optional<int> LastOpeningIntent() = 0;
+    // Changes made between the two calls reach the device together, at the outer EndChanges:
+    // a caller that replaces the whole set hands it over once. Pairs may nest.
+    virtual void BeginChanges() {}
+    virtual void EndChanges() {}
+};
+
+// Begins a set of changes and ends it when it goes.
+class NotificationChanges {
+public:
+    explicit NotificationChanges(ILocalNotifications& notifications)
+        : notifications_(notifications) {
+        notifications_.BeginChanges();
+    }
+    ~NotificationChanges() { notifications_.EndChanges(); }
+    NotificationChanges(const NotificationChanges&) = delete;
+    NotificationChanges& operator=(const NotificationChanges&) = delete;
+
+private:
+    ILocalNotifications& notifications_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/storage/CachedStoredSettings.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -17,6 +19,17 @@ std::string DescribeBatch(const WriteBatch& batch) {
         text += " and " + std::to_string(batch.Size() - 1) + " more";
     }
     return text;
+}
+
+// Floats compare by their bits, as they are stored: -0.0 is no rewrite of 0.0.
+bool SameValue(const StoredValue& a, const StoredValue& b) {
+    const auto* x = std::get_if<float>(&a);
+    const auto* y = std::get_if<float>(&b);
+    if (x != nullptr || y != nullptr) {
+        return x != nullptr && y != nullptr &&
+               std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+    }
+    return a == b;
 }
 
 }  // namespace
@@ -106,8 +119,21 @@ void CachedStoredSettings::SettleDeferred(const std::vector<Deferred>& deferred,
     }
 }
 
+bool CachedStoredSettings::StoresOnlyWhatIsStored(const WriteBatch& batch) const {
+    std::lock_guard lock(valuesMutex_);
+    // While every earlier op changed nothing, the stored values are still the ones to compare.
+    return std::all_of(batch.Ops().begin(), batch.Ops().end(), [this](const WriteBatch::Op& op) {
+        if (op.kind != WriteBatch::OpKind::Set) {
+            return false;
+        }
+        const auto stored = values_.find(op.key);
+        return stored != values_.end() && SameValue(stored->second, op.value);
+    });
+}
+
 StorageResult CachedStoredSettings::ApplyNow(const WriteBatch& batch) {
-    if (batch.Empty()) {
+    // A write of what is already durable costs a sync and changes nothing.
+    if (batch.Empty() || StoresOnlyWhatIsStored(batch)) {
         return StorageResult::Success();
     }
     std::lock_guard store(storeMutex_);

@@ -60,6 +60,8 @@ private:
     };
 
     StorageResult ApplyNow(const WriteBatch& batch);
+    // True when the batch only sets keys to the values they already hold on disk.
+    bool StoresOnlyWhatIsStored(const WriteBatch& batch) const;
     // The deferred batches, handed over to the caller's transaction.
     std::vector<Deferred> TakeDeferred();
     // `batch` preceded by the deferred ones, in the order they were made.

@@ -148,6 +148,8 @@ void NotificationService::InitializeNotifications() {
     if (notifications_ == nullptr) {
         return;
     }
+    // The device takes the new set whole: a crash mid-pass leaves the last one.
+    const engine::NotificationChanges changes(*notifications_);
     RemoveAllNotifications();
     ScheduleRepairs();
     ScheduleTrades();

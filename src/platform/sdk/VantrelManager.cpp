@@ -142,7 +142,7 @@ void VantrelManager::LoadIdentity() {
 }
 
 void VantrelManager::SaveSettings() {
-    VantrelSavedSettings::Save(vantrelSavePath_, settings_);
+    VantrelSavedSettings::Save(vantrelSavePath_, settings_, savedSettingsWritten_);
 }
 
 void VantrelManager::Init() {

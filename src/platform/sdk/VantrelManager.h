@@ -192,6 +192,8 @@ private:
     const DeviceFacts& device_;
     const VantrelConfig& config_;
     std::filesystem::path vantrelSavePath_;
+    // What this run last wrote to that file.
+    std::string savedSettingsWritten_;
     GameConfigFiles files_;
     // Cancelled when the manager goes, so no routine or request outlives it.
     engine::CancellationTokenSource lifetime_;

@@ -1,5 +1,7 @@
 #include "platform/sdk/VantrelSavedSettings.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/schema/MemberField.h"
 #include "engine/schema/Record.h"
@@ -90,12 +92,18 @@ VantrelSavedSettings VantrelSavedSettings::Read(const engine::IStoredSettings& s
 // The stored keys need not be on disk first: when a crash loses them, the next start's restore
 // copies them back from this file.
 void VantrelSavedSettings::Save(const std::filesystem::path& file,
-                                engine::IStoredSettings& settings) {
-    const engine::StorageResult written = engine::private_file::WriteAtomically(
-        file, engine::ToJson(Read(settings), engine::WriteMode::Full));
-    if (!written) {
-        engine::log::Error("Setting save exception: " + written.Error());
+                                engine::IStoredSettings& settings, std::string& written) {
+    std::string document = engine::ToJson(Read(settings), engine::WriteMode::Full);
+    if (document == written) {
+        return;  // a rewrite would cost two syncs for the same bytes
     }
+    const engine::StorageResult result = engine::private_file::WriteAtomically(file, document);
+    if (!result) {
+        written.clear();
+        engine::log::Error("Setting save exception: " + result.Error());
+        return;
+    }
+    written = std::move(document);
 }
 
 }  // namespace game

@@ -34,8 +34,11 @@ struct VantrelSavedSettings {
     // When the file reads and the stored device id does not exist yet, writes every value
     // back into its stored key; otherwise changes nothing.
     static void Restore(const std::filesystem::path& file, engine::IStoredSettings& settings);
-    // Replaces the file with a copy of the stored keys.
-    static void Save(const std::filesystem::path& file, engine::IStoredSettings& settings);
+    // Replaces the file with a copy of the stored keys, unless `written`, what this run last
+    // wrote there, is that copy already; `written` is then what the file holds ("" after a
+    // failure).
+    static void Save(const std::filesystem::path& file, engine::IStoredSettings& settings,
+                     std::string& written);
     // The identity and progress keys as they stand in the stored settings.
     static VantrelSavedSettings Read(const engine::IStoredSettings& settings);
 };

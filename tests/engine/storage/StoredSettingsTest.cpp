@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -100,6 +101,55 @@ TEST(InMemoryStoredSettings, AFailingWriteChangesNothingAndIsReported) {
     EXPECT_TRUE(s.SetInt("coins", 9).Ok());
     EXPECT_EQ(s.CommitCount(), 2);
     EXPECT_EQ(s.FlushCount(), 0);
+}
+
+// A write that leaves every key as it is stored commits nothing (a sync each); any real change,
+// a float's sign of zero or a value waiting on a deferred write included, still commits.
+TEST(InMemoryStoredSettings, OnlyAWriteThatChangesTheStoredValuesCommits) {
+    struct Case {
+        const char* name;
+        std::function<void(IStoredSettings&)> write;
+        int commits;
+        std::function<bool(const IStoredSettings&)> holds;
+    };
+    const Case cases[] = {
+        {"the same text", [](IStoredSettings& s) { ASSERT_TRUE(s.SetString("text", "a").Ok()); }, 0,
+         [](const IStoredSettings& s) { return s.GetString("text") == "a"; }},
+        {"the same batch",
+         [](IStoredSettings& s) {
+             ASSERT_TRUE(s.Apply(WriteBatch().SetInt("count", 1).SetFloat("zero", 0.0f)).Ok());
+         },
+         0, [](const IStoredSettings& s) { return s.GetInt("count") == 1; }},
+        {"minus zero over zero",
+         [](IStoredSettings& s) { ASSERT_TRUE(s.SetFloat("zero", -0.0f).Ok()); }, 1,
+         [](const IStoredSettings& s) { return std::signbit(s.GetFloat("zero", 1.0f)); }},
+        {"one change in the batch",
+         [](IStoredSettings& s) {
+             ASSERT_TRUE(s.Apply(WriteBatch().SetString("text", "a").SetInt("count", 2)).Ok());
+         },
+         1, [](const IStoredSettings& s) { return s.GetInt("count") == 2; }},
+        {"the same value as another kind",
+         [](IStoredSettings& s) { ASSERT_TRUE(s.SetString("count", "1").Ok()); }, 1,
+         [](const IStoredSettings& s) { return s.GetString("count") == "1"; }},
+        {"the stored value over a deferred one",
+         [](IStoredSettings& s) {
+             s.ApplyDeferred(WriteBatch().SetInt("count", 5));
+             ASSERT_TRUE(s.SetInt("count", 1).Ok());
+         },
+         1, [](const IStoredSettings& s) { return s.GetInt("count") == 1; }},
+        {"a delete", [](IStoredSettings& s) { ASSERT_TRUE(s.DeleteKey("text").Ok()); }, 1,
+         [](const IStoredSettings& s) { return !s.HasKey("text"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InMemoryStoredSettings s;
+        ASSERT_TRUE(
+            s.Apply(WriteBatch().SetString("text", "a").SetInt("count", 1).SetFloat("zero", 0.0f))
+                .Ok());
+        c.write(s);
+        EXPECT_EQ(s.CommitCount(), 1 + c.commits);
+        EXPECT_TRUE(c.holds(s));
+    }
 }
 
 }  // namespace
