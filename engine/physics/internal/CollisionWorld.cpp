@@ -11,6 +11,7 @@
 #include "engine/physics/internal/Primitives.h"
 #include "engine/physics/internal/QueryCollectors.h"
 #include "engine/physics/internal/ShapeFactory.h"
+#include "engine/physics/internal/SureTouch.h"
 #include "engine/scene/World.h"
 
 namespace engine::physics_detail {
@@ -412,7 +413,36 @@ std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
     QueryFilter others = filter;
     others.ignore = body.object.get();
     ContactCollector collector(others, body.object.get(), &known);
-    dynamics_.contactTest(body.object.get(), collector);
+    // Bullet's contact test, pair by pair, but with the clear cases answered in closed form.
+    struct Candidates : btBroadphaseAabbCallback {
+        Candidates(btCollisionWorld& world, ContactCollector& collector, const ColliderBody& probe)
+            : world(world), collector(collector), probe(probe) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (object == probe.object.get() ||
+                !collector.needsCollision(object->getBroadphaseHandle())) {
+                return true;
+            }
+            switch (SureTouch(probe, *BodyOf(object))) {
+                case Touch::Yes:
+                    collector.found.push_back(BodyOf(object));
+                    break;
+                case Touch::No:
+                    break;
+                case Touch::Unsure:
+                    world.contactPairTest(probe.object.get(), object, collector);
+                    break;
+            }
+            return true;
+        }
+        btCollisionWorld& world;
+        ContactCollector& collector;
+        const ColliderBody& probe;
+    } candidates(dynamics_, collector, body);
+    btVector3 min;
+    btVector3 max;
+    body.object->getCollisionShape()->getAabb(body.object->getWorldTransform(), min, max);
+    broadphase_.aabbTest(min, max, candidates);
     ByIdOnce(collector.found);
     return std::move(collector.found);
 }

@@ -110,8 +110,9 @@ std::optional<LocalHit> Capsule(const btVector3& origin, const btVector3& motion
     return best;
 }
 
-// The collider's shape placement in the world.
-btTransform Placement(const ColliderBody& body) {
+}  // namespace
+
+btTransform ShapePlacement(const ColliderBody& body) {
     btTransform placement = body.object->getWorldTransform();
     if (body.compound != nullptr) {
         placement = placement * body.compound->getChildTransform(0);
@@ -119,14 +120,12 @@ btTransform Placement(const ColliderBody& body) {
     return placement;
 }
 
-}  // namespace
-
 std::optional<RayEntry> RayEnter(const ColliderBody& body, const btVector3& from,
                                  const btVector3& to) {
     if (body.object == nullptr || body.shape == nullptr) {
         return std::nullopt;
     }
-    const btTransform placement = Placement(body);
+    const btTransform placement = ShapePlacement(body);
     const btTransform toLocal = placement.inverse();
     const btVector3 origin = toLocal * from;
     const btVector3 motion = toLocal.getBasis() * (to - from);
@@ -162,7 +161,7 @@ bool SphereTouches(const ColliderBody& body, const btVector3& center, float radi
     if (body.object == nullptr || body.shape == nullptr) {
         return false;
     }
-    const btVector3 local = Placement(body).invXform(center);
+    const btVector3 local = ShapePlacement(body).invXform(center);
     switch (body.shape->getShapeType()) {
         case SPHERE_SHAPE_PROXYTYPE: {
             const float reach = static_cast<const btSphereShape&>(*body.shape).getRadius() + radius;

@@ -16,6 +16,9 @@ struct RayEntry {
 
 // Closed-form tests against the primitive shapes of colliders.
 
+// Where the collider's shape sits in the world (inside its compound, for a rigid body's).
+btTransform ShapePlacement(const ColliderBody& body);
+
 // Where a ray from -> to enters the collider's shape, solved in closed form (Bullet's own ray
 // test against convex shapes is iterative and millimetres off). A ray starting inside the
 // shape does not hit it.

@@ -283,6 +283,63 @@ TEST_F(TriggerTest, SpheresAndCapsulesTouchExactlyWhenTheyMeet) {
     }
 }
 
+// A box's edges and corners are rounded by its margin (0.04 for a box of size 2).
+struct BoxTouchCase {
+    std::string label;
+    float zoneYaw;
+    std::function<Collider*(PhysicsScene&)> visitor;
+    bool touches;
+};
+
+TEST_F(TriggerTest, BoxesTouchWhatMeetsTheirRoundedShape) {
+    const auto sphere = [](Vector3 at, float radius) {
+        return [=](PhysicsScene& scene) { return scene.Sphere("visitor", at, radius); };
+    };
+    const auto capsuleAlongX = [](Vector3 at) {
+        return [=](PhysicsScene& scene) {
+            auto* capsule = scene.Place("visitor", at)->AddComponent<CapsuleCollider>();
+            capsule->SetDirection(0);
+            capsule->SetHeight(6.0f);
+            capsule->SetRadius(0.2f);
+            return capsule;
+        };
+    };
+    const auto turnedBox = [](Vector3 at) {
+        return [=](PhysicsScene& scene) {
+            BoxCollider* box = scene.Box("visitor", at, {1, 1, 1});
+            box->transform()->SetEulerAngles({0, 45, 0});
+            return box;
+        };
+    };
+    const std::vector<BoxTouchCase> cases = {
+        {"sphere deep inside", 0, sphere({0.1f, 0, 0}, 0.5f), true},
+        {"sphere into a face", 0, sphere({1.45f, 0, 0}, 0.5f), true},
+        {"sphere off a face", 0, sphere({1.6f, 0, 0}, 0.5f), false},
+        {"sphere at a sharp corner's reach, past the rounded one", 0,
+         sphere({1.28f, 1.28f, 1.28f}, 0.5f), false},
+        {"sphere into a corner", 0, sphere({1.2f, 1.2f, 1.2f}, 0.5f), true},
+        {"sphere at a turned zone's edge", 45, sphere({1.6f, 0, 0}, 0.5f), true},
+        {"sphere off a turned zone's edge", 45, sphere({2.0f, 0, 0}, 0.5f), false},
+        {"capsule through the zone, ends outside", 0, capsuleAlongX({0, 1.1f, 0}), true},
+        {"capsule over the zone", 0, capsuleAlongX({0, 1.3f, 0}), false},
+        {"turned box's edge into a face", 0, turnedBox({1.6f, 0, 0}), true},
+        {"turned box's edge off a face", 0, turnedBox({1.8f, 0, 0}), false},
+        {"turned box over an edge of a turned zone", 45, turnedBox({1.8f, 0, 0}), true},
+    };
+    for (const BoxTouchCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        PhysicsScene scene;
+        Journal seen;
+        BoxCollider* zone = scene.Box("zone", Vector3::zero, {2, 2, 2});
+        zone->transform()->SetEulerAngles({0, c.zoneYaw, 0});
+        zone->SetTrigger(true);
+        zone->gameObject()->AddComponent<TriggerJournal>(seen);
+        c.visitor(scene);
+        scene.StepFixed();
+        EXPECT_EQ(seen, c.touches ? Journal{"zone enter visitor"} : Journal{});
+    }
+}
+
 TEST_F(TriggerTest, CharacterControllersSetOffTriggers) {
     GameObject* player = Place("player", kOutside);
     auto* controller = player->AddComponent<CharacterController>();

@@ -1,0 +1,207 @@
+#include "engine/physics/internal/SureTouch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/physics/internal/Primitives.h"
+
+namespace engine::physics_detail {
+namespace {
+
+// Wider than the error of Bullet's searches near the surface.
+constexpr float kUnsureBand = 1e-3f;
+
+// A sphere or capsule as a segment with a radius, in world space.
+struct Swept {
+    btVector3 from;
+    btVector3 to;
+    float radius = 0.0f;
+};
+
+// A box as its core (Bullet rounds a box's edges by its margin around a smaller core).
+struct Box {
+    btTransform placement;
+    btVector3 core;
+    float margin = 0.0f;
+};
+
+std::optional<Swept> SweptOf(const ColliderBody& body) {
+    const btTransform placement = ShapePlacement(body);
+    switch (body.shape->getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const auto& sphere = static_cast<const btSphereShape&>(*body.shape);
+            return Swept{placement.getOrigin(), placement.getOrigin(), sphere.getRadius()};
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(*body.shape);
+            btVector3 tip(0.0f, 0.0f, 0.0f);
+            tip[capsule.getUpAxis()] = capsule.getHalfHeight();
+            return Swept{placement * -tip, placement * tip, capsule.getRadius()};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Box> BoxOf(const ColliderBody& body) {
+    if (body.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+        return std::nullopt;
+    }
+    const auto& box = static_cast<const btBoxShape&>(*body.shape);
+    return Box{ShapePlacement(body), box.getHalfExtentsWithoutMargin(), box.getMargin()};
+}
+
+Touch Judge(float distance, float reach) {
+    if (distance < reach - kUnsureBand) {
+        return Touch::Yes;
+    }
+    return distance > reach + kUnsureBand ? Touch::No : Touch::Unsure;
+}
+
+// The squared distance of from + t * along (t in 0..1) to a box of half extents around the
+// origin: a sum of per-axis convex pieces, quadratic between the points where the segment
+// crosses a face plane, so each stretch's minimum is found exactly.
+float SquaredSegmentBoxDistance(const btVector3& from, const btVector3& along,
+                                const btVector3& half) {
+    // Unused cuts stay at the end: empty stretches.
+    std::array<float, 8> cuts{};
+    cuts.fill(1.0f);
+    cuts[0] = 0.0f;
+    std::size_t count = 2;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0.0f) {
+            continue;
+        }
+        for (const float side : {-half[axis], half[axis]}) {
+            const float t = (side - from[axis]) / along[axis];
+            if (t > 0.0f && t < 1.0f) {
+                cuts[count++] = t;
+            }
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    float best = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const float start = cuts[i];
+        const float end = cuts[i + 1];
+        const float middle = (start + end) * 0.5f;
+        // g(t) = a t^2 + b t + c over this stretch.
+        float a = 0.0f;
+        float b = 0.0f;
+        float c = 0.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float at = from[axis] + along[axis] * middle;
+            const float face = at > half[axis] ? half[axis] : (at < -half[axis] ? -half[axis] : at);
+            if (face == at) {
+                continue;
+            }
+            const float offset = from[axis] - face;
+            a += along[axis] * along[axis];
+            b += 2.0f * offset * along[axis];
+            c += offset * offset;
+        }
+        const float t = a > 0.0f ? std::clamp(-b / (2.0f * a), start, end) : start;
+        for (const float probe : {t, start, end}) {
+            best = std::min(best, std::max(0.0f, (a * probe + b) * probe + c));
+        }
+    }
+    return best;
+}
+
+Touch SweptSwept(const Swept& a, const Swept& b) {
+    // Only a point against a segment has a short closed form; two segments are left to Bullet.
+    const Swept* point = a.from == a.to ? &a : (b.from == b.to ? &b : nullptr);
+    if (point == nullptr) {
+        return Touch::Unsure;
+    }
+    const Swept& segment = point == &a ? b : a;
+    const btVector3 along = segment.to - segment.from;
+    const float length2 = along.length2();
+    const float t = length2 > 0.0f
+                        ? std::clamp((point->from - segment.from).dot(along) / length2, 0.0f, 1.0f)
+                        : 0.0f;
+    const float distance = (point->from - (segment.from + along * t)).length();
+    return Judge(distance, a.radius + b.radius);
+}
+
+Touch SweptBox(const Swept& swept, const Box& box) {
+    const btTransform toBox = box.placement.inverse();
+    const btVector3 from = toBox * swept.from;
+    const btVector3 along = toBox * swept.to - from;
+    const float distance = std::sqrt(SquaredSegmentBoxDistance(from, along, box.core));
+    return Judge(distance, swept.radius + box.margin);
+}
+
+// Separating axes of two boxes of those half extents: whether one separates them by more than
+// the gap.
+bool Separated(const Box& a, const btVector3& halfA, const Box& b, const btVector3& halfB,
+               float gap) {
+    const btMatrix3x3& axesA = a.placement.getBasis();
+    const btMatrix3x3& axesB = b.placement.getBasis();
+    const btVector3 between = b.placement.getOrigin() - a.placement.getOrigin();
+    const auto separates = [&](btVector3 axis) {
+        const float length = axis.length();
+        if (length < 1e-6f) {
+            return false;
+        }
+        axis /= length;
+        float reach = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            reach += halfA[i] * std::fabs(axesA.getColumn(i).dot(axis)) +
+                     halfB[i] * std::fabs(axesB.getColumn(i).dot(axis));
+        }
+        return std::fabs(between.dot(axis)) - reach > gap;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (separates(axesA.getColumn(i)) || separates(axesB.getColumn(i))) {
+            return true;
+        }
+        for (int j = 0; j < 3; ++j) {
+            if (separates(axesA.getColumn(i).cross(axesB.getColumn(j)))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Touch BoxBox(const Box& a, const Box& b) {
+    const btVector3 fullA = a.core + btVector3(a.margin, a.margin, a.margin);
+    const btVector3 fullB = b.core + btVector3(b.margin, b.margin, b.margin);
+    // The rounded boxes lie inside the full ones and hold the cores, which overlap deeper than
+    // both margins when they meet.
+    if (Separated(a, fullA, b, fullB, kUnsureBand)) {
+        return Touch::No;
+    }
+    return Separated(a, a.core, b, b.core, 0.0f) ? Touch::Unsure : Touch::Yes;
+}
+
+}  // namespace
+
+Touch SureTouch(const ColliderBody& a, const ColliderBody& b) {
+    if (a.shape == nullptr || b.shape == nullptr || a.object == nullptr || b.object == nullptr) {
+        return Touch::Unsure;
+    }
+    const std::optional<Swept> sweptA = SweptOf(a);
+    const std::optional<Swept> sweptB = SweptOf(b);
+    const std::optional<Box> boxA = BoxOf(a);
+    const std::optional<Box> boxB = BoxOf(b);
+    if (sweptA && sweptB) {
+        return SweptSwept(*sweptA, *sweptB);
+    }
+    if (sweptA && boxB) {
+        return SweptBox(*sweptA, *boxB);
+    }
+    if (boxA && sweptB) {
+        return SweptBox(*sweptB, *boxA);
+    }
+    if (boxA && boxB) {
+        return BoxBox(*boxA, *boxB);
+    }
+    return Touch::Unsure;
+}
+
+}  // namespace engine::physics_detail
