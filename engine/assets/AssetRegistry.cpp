@@ -76,6 +76,18 @@ private:
     const std::string& address_;
 };
 
+// One level deeper for the lifetime of the guard.
+class NestingGuard {
+public:
+    explicit NestingGuard(std::size_t& depth) : depth_(depth) { ++depth_; }
+    ~NestingGuard() { --depth_; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    std::size_t& depth_;
+};
+
 }  // namespace
 
 AssetRegistry::AssetRegistry(std::filesystem::path dataFolder, std::string catalogFile,
@@ -166,20 +178,22 @@ AssetLoadResult AssetRegistry::LoadEntry(const CatalogEntry& entry) {
 }
 
 AssetLoadResult AssetRegistry::ReadEntry(const CatalogEntry& entry) {
-    std::optional<std::string> text = ReadWholeFile(dataFolder_ / entry.path);
-    if (!text) {
+    if (readBuffers_.size() == readDepth_) {
+        readBuffers_.emplace_back();
+    }
+    std::string& text = readBuffers_[readDepth_];
+    const NestingGuard nested(readDepth_);
+    if (!ReadWholeFileInto(dataFolder_ / entry.path, text)) {
         return {{}, "the file cannot be read"};
     }
     switch (entry.Kind()) {
         case AssetKind::Record:
-            return ReadRecord(entry, *text);
+            return ReadRecord(entry, text);
         case AssetKind::Template:
         case AssetKind::Scene:
-            return ReadTree(entry, *text);
+            return ReadTree(entry, text);
         case AssetKind::Text:
-            return {
-                {std::make_shared<std::string>(std::move(*text)), typeid(std::string), nullptr, {}},
-                {}};
+            return {{std::make_shared<std::string>(text), typeid(std::string), nullptr, {}}, {}};
     }
     return {{}, "unknown kind"};
 }

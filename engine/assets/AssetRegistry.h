@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -150,6 +151,10 @@ private:
     std::map<std::string, std::shared_ptr<Pending>, std::less<>> pending_;
     std::set<std::string, std::less<>> loading_;            // addresses being read, against cycles
     std::set<std::string, std::less<>> refusedForContent_;  // templates, at their last read
+    // A file is read while the ones that refer to it are still held, so each nesting level of
+    // reads has a buffer of its own, kept from load to load (a deque keeps them in place).
+    std::deque<std::string> readBuffers_;
+    std::size_t readDepth_ = 0;
     int latencyFrames_ = 0;
     std::map<std::string, std::string, std::less<>> forcedFailures_;
     std::map<std::string, int, std::less<>> loadCounts_;

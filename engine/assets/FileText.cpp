@@ -1,22 +1,63 @@
 #include "engine/assets/FileText.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace engine {
 
-// A boot reads some nine hundred files: copying each through a string stream cost more than
-// the read.
+namespace {
+
+// Closes the descriptor however the read ends.
+class OpenFile {
+public:
+    explicit OpenFile(const std::filesystem::path& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int Descriptor() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+// A boot reads some nine hundred files: a stream's buffer, locale and seeks for each cost more
+// than the read.
+bool ReadWholeFileInto(const std::filesystem::path& path, std::string& text) {
+    const OpenFile file(path);
+    struct stat status {};
+    if (file.Descriptor() < 0 || ::fstat(file.Descriptor(), &status) != 0 ||
+        !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::read(file.Descriptor(), text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        return std::nullopt;
-    }
-    const std::streamoff size = file.tellg();
-    if (size < 0 || !file.seekg(0)) {
-        return std::nullopt;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!file.read(text.data(), size)) {
+    std::string text;
+    if (!ReadWholeFileInto(path, text)) {
         return std::nullopt;
     }
     return text;

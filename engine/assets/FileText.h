@@ -8,5 +8,8 @@ namespace engine {
 
 // A file's bytes, read at its size in one call; nothing when it does not open or read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The same into `text`, reusing its storage, so a reader of many files allocates only when a
+// file is larger than any before. False when it does not open or read (text is then unspecified).
+bool ReadWholeFileInto(const std::filesystem::path& path, std::string& text);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <type_traits>
 
 #include "engine/core/CappedName.h"
 #include "engine/core/Log.h"
@@ -102,6 +104,14 @@ private:
         const JsonValue* json = object.Find(name);
         if (json == nullptr) {
             return true;
+        }
+        // Names, ids, tags and types are most of a file's node members: a text read as a text
+        // needs no context, which only a failure would name.
+        if constexpr (std::is_same_v<V, std::string>) {
+            if (json->IsString()) {
+                value = json->AsString();
+                return true;
+            }
         }
         ReadContext context(ReadOptions{.rejectUnknownMembers = true});
         PathGuard guard(context, name);

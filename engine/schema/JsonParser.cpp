@@ -1,3 +1,6 @@
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,6 +15,32 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+enum CharClass : unsigned char { kOther = 0, kBlank = 1, kPlain = 2, kPlainBlank = 3 };
+
+// Per byte: JSON whitespace, or a string character taken as it is (ASCII, no quote, backslash
+// or control character).
+constexpr std::array<unsigned char, 256> kCharClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (std::size_t c = 0x20; c < 0x80; ++c) {
+        classes[c] = kPlain;
+    }
+    classes['"'] = kOther;
+    classes['\\'] = kOther;
+    classes[' '] = kPlainBlank;
+    classes['\t'] = kBlank;
+    classes['\n'] = kBlank;
+    classes['\r'] = kBlank;
+    return classes;
+}();
+
+bool IsBlank(char c) {
+    return (kCharClasses[static_cast<unsigned char>(c)] & kBlank) != 0;
+}
+
+bool IsPlain(char c) {
+    return (kCharClasses[static_cast<unsigned char>(c)] & kPlain) != 0;
 }
 
 void AppendUtf8(std::string& out, unsigned codePoint) {
@@ -249,11 +278,7 @@ private:
     // Past a run of plain ASCII characters in a string, so the run is taken in one append
     // rather than a character at a time.
     void SkipPlainCharacters() {
-        while (pos_ < text_.size()) {
-            const unsigned char c = static_cast<unsigned char>(text_[pos_]);
-            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) {
-                return;
-            }
+        while (pos_ < text_.size() && IsPlain(text_[pos_])) {
             ++pos_;
         }
     }
@@ -326,14 +351,24 @@ private:
         return true;
     }
 
+    // Shipped files are indented: their runs of spaces are passed eight at a time.
     void SkipWhitespace() {
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
-                return;
-            }
+        while (pos_ < text_.size() && IsBlank(text_[pos_])) {
             ++pos_;
+            while (EightSpacesAt(pos_)) {
+                pos_ += 8;
+            }
         }
+    }
+
+    bool EightSpacesAt(std::size_t pos) const {
+        constexpr std::uint64_t kEightSpaces = 0x2020202020202020ULL;
+        std::uint64_t eight = 0;
+        if (pos + sizeof eight > text_.size()) {
+            return false;
+        }
+        std::memcpy(&eight, text_.data() + pos, sizeof eight);
+        return eight == kEightSpaces;
     }
 
     bool Take(char c) {

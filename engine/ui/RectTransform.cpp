@@ -76,7 +76,10 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 Rect RectTransform::GetRect() const {
-    const Vector2 size = ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const Vector2 stretch = anchorMax_ - anchorMin_;
+    // Anchors at one point take nothing of the parent's size, which is a walk up the tree.
+    const bool fixed = stretch.x == 0.0F && stretch.y == 0.0F;
+    const Vector2 size = fixed ? sizeDelta_ : ParentSize() * stretch + sizeDelta_;
     return Rect(-pivot_ * size, size);
 }
 

@@ -70,6 +70,19 @@ TEST_F(AssetRegistryTest, WrongTypeGivesNothingWithALogLine) {
     EXPECT_TRUE(registry_.IsLoaded("Engine"));  // the asset itself loaded fine
 }
 
+// Files are read into buffers kept from load to load: a short file after a long one, and a
+// text asset after any, hold their own bytes only.
+TEST_F(AssetRegistryTest, EachLoadReadsOnlyItsOwnFileWhateverWasReadBefore) {
+    ASSERT_NE(registry_.Load<Car>("Car"), nullptr);
+    const auto readme = registry_.Load<std::string>("Readme");
+    ASSERT_NE(readme, nullptr);
+    EXPECT_EQ(*readme, "plain words");
+    const auto engine = registry_.Load<Part>("Engine");
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->weight, 300);
+    EXPECT_EQ(*readme, "plain words") << "a later read leaves a text asset as it was";
+}
+
 TEST_F(AssetRegistryTest, CrossReferencesByAddressAndGuidResolveToTheCachedAssets) {
     const auto car = registry_.Load<Car>("Car");
     ASSERT_NE(car, nullptr);

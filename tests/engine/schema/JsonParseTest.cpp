@@ -40,6 +40,25 @@ TEST(JsonParse, ItemsStayInTheirOwnContainerAcrossNesting) {
     }
 }
 
+// Blanks are passed in runs: every width around every token, up to the text's end, is skipped,
+// and blanks inside a string stay in it.
+TEST(JsonParse, BlankRunsOfEveryWidthAreSkippedAndKeptInStrings) {
+    for (std::size_t width = 0; width <= 17; ++width) {
+        const std::string run(width, ' ');
+        const std::string mixed = run + "\t" + run + "\r\n" + run;
+        const std::string words = "a" + run + "b";
+        for (const std::string& blank : {run, mixed}) {
+            const std::string text = blank + "{" + blank + "\"" + words + "\"" + blank + ":" +
+                                     blank + "[" + blank + "1" + blank + "," + blank + "\"" +
+                                     words + "\"" + blank + "]" + blank + "}" + blank;
+            const JsonParseResult parsed = ParseJson(text);
+            ASSERT_TRUE(parsed.Ok()) << width << ": " << parsed.error;
+            EXPECT_EQ(WriteJson(parsed.value), "{\"" + words + "\":[1,\"" + words + "\"]}")
+                << width;
+        }
+    }
+}
+
 TEST(JsonParse, RefusesWhatIsNotJson) {
     for (const char* text :
          {"",    " ",   "{",       "[1,]",  "{\"a\"}",  "{\"a\":1,}",  "01",          "1.",
