@@ -6,44 +6,22 @@
 
 #include <cerrno>
 
+#include "engine/core/FileDescriptor.h"
+
 namespace engine {
-
-namespace {
-
-// Closes the descriptor however the read ends.
-class OpenFile {
-public:
-    explicit OpenFile(const std::filesystem::path& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenFile() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int Descriptor() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
 
 // A boot reads some nine hundred files: a stream's buffer, locale and seeks for each cost more
 // than the read.
 bool ReadWholeFileInto(const std::filesystem::path& path, std::string& text) {
-    const OpenFile file(path);
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
-    if (file.Descriptor() < 0 || ::fstat(file.Descriptor(), &status) != 0 ||
-        !S_ISREG(status.st_mode)) {
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return false;
     }
     text.resize(static_cast<std::size_t>(status.st_size));
     std::size_t done = 0;
     while (done < text.size()) {
-        const ssize_t n = ::read(file.Descriptor(), text.data() + done, text.size() - done);
+        const ssize_t n = ::read(file.Get(), text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) {
             continue;
         }

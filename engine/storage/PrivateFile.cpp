@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+
 #include <cstring>
+#include "engine/core/FileDescriptor.h"
 
 namespace engine::private_file {
 namespace {
@@ -13,27 +15,6 @@ namespace {
 std::string SystemError(std::string_view what, const std::filesystem::path& file) {
     return std::string(what) + " " + file.string() + ": " + std::strerror(errno);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -56,7 +37,7 @@ StorageResult WriteAtomically(const std::filesystem::path& file, std::string_vie
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
     // mkstemp creates the file with mode 0600 whatever the umask.
-    Descriptor temp(::mkstemp(pattern.data()));
+    FileDescriptor temp(::mkstemp(pattern.data()));
     if (temp.Get() < 0) {
         return StorageResult::Failure(SystemError("cannot create a temporary file for", file));
     }
@@ -82,7 +63,7 @@ StorageResult WriteAtomically(const std::filesystem::path& file, std::string_vie
         return fail("cannot rename");
     }
     // The rename is durable only once the folder itself is synced.
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) {
         return StorageResult::Failure(SystemError("cannot sync the folder of", file));
     }
@@ -90,7 +71,7 @@ StorageResult WriteAtomically(const std::filesystem::path& file, std::string_vie
 }
 
 ReadResult Read(const std::filesystem::path& file) {
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT) {
             return {ReadStatus::Missing, {}, {}};
