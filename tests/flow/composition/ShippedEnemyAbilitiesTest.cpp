@@ -319,14 +319,14 @@ TEST_F(Session, TheShippedJumperFallsAsARagdollAndComesBackWholeAndOnlyOnce) {
 }
 
 // A shipped enemy's loot is thrown up from inside its falling hips: the drops rise as they would
-// alone, and the hips stay down with the body until it settles. (An exploder's death is its
-// blast, not a fall.)
+// alone, and the hips stay down with the body until it settles. The exploder's body stands
+// through its explode clip and is not carried off by the loot thrown up from inside it.
 TEST_F(Session, ShippedEnemiesKilledWithTheirLootKeepTheirHipsOnTheGround) {
     PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -15.0F}, 5000);
     ASSERT_NE(player, nullptr);
     const CampEnemies camp{*session, Project<IEnemyFacade>()};
     for (const EnemyType kind : {EnemyType::Walker, EnemyType::Jumper, EnemyType::Tank,
-                                 EnemyType::Spitter, EnemyType::Electric}) {
+                                 EnemyType::Spitter, EnemyType::Electric, EnemyType::Exploder}) {
         SCOPED_TRACE(static_cast<int>(kind));
         ActorEnemy* enemy = camp.Take(kind);
         ASSERT_NE(enemy, nullptr);
