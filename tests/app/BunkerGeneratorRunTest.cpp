@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/HubActionRecords.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
 #include "tests/support/HarvestRuns.h"
@@ -22,6 +24,11 @@ constexpr const char* kBunkerLight = "a8ddea24-0830-4be7-834e-84c8ef863377";
 // The step after the generator, as the panel shows it with no Wood left.
 constexpr const char* kUpgradeTruck = "Upgrade the truck in the garage 0/1";
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BunkerGenerator.input";
+const std::filesystem::path kClaimScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/BunkerGeneratorClaim.input";
+constexpr const char* kGenerator = "c4f1a7e2-93d5-4b08-8e6a-2d71f05b9c36";
+// The generator's script has placed the Wood and started the assembly by then.
+constexpr int kAssemblyStartedFrames = 950;
 
 // A camp player with the shed open, so the bunker's generator is the camp's objective, and the
 // 5 Wood its repair asks for.
@@ -70,6 +77,44 @@ TEST(BunkerGeneratorRun, TheRepairedGeneratorOpensTheEnhancerOnce) {
     EXPECT_THAT(
         harvest_runs::CampHub(save.StoredRecord<game::GameSaveDataV2>()).completedObjectives,
         Contains(kBunkerLight).Times(1));
+}
+
+const game::RepairableBuildingData* Generator(const game::GameSaveDataV2& progress) {
+    for (const game::RepairableBuildingData& building :
+         harvest_runs::CampHub(progress).repairableBuildingsData) {
+        if (building.buildingId == std::string(kGenerator)) {
+            return &building;
+        }
+    }
+    return nullptr;
+}
+
+// A save from before the generator waited for the shed: its repair runs with the shed still
+// shut. The player walks into the bunker and onto the generator, whose claim dialog claims the
+// finished repair.
+TEST(BunkerGeneratorRun, ARepairStartedBeforeTheShedIsClaimedWhenDone) {
+    SaveFolder save;
+    StorePlayerPastTheShed(save);
+    const RunResult started = RunAshcamp(save, kAssemblyStartedFrames, {}, kScript);
+    ASSERT_EQ(started.exitCode, 0) << started.log;
+    game::GameSaveDataV2 player = save.StoredRecord<game::GameSaveDataV2>();
+    ASSERT_NE(Generator(player), nullptr) << started.log;
+    ASSERT_TRUE(Generator(player)->isInProgress) << started.log;
+    std::erase(player.mapsData[game::MapType::CampHub].completedObjectives,
+               std::string(harvest_runs::kShedLockObjective));
+    save.StoreRecord(player);
+
+    const RunResult claimed = RunAshcamp(save, 900, {}, kClaimScript, {}, 60);
+
+    ASSERT_EQ(claimed.exitCode, 0) << claimed.log;
+    EXPECT_TRUE(claimed.errors.empty()) << claimed.log;
+    EXPECT_THAT(claimed.fight, Contains("dialog: ClaimDialog opened")) << claimed.log;
+    const auto stored = save.StoredRecord<game::GameSaveDataV2>();
+    const game::RepairableBuildingData* generator = Generator(stored);
+    ASSERT_NE(generator, nullptr);
+    EXPECT_FALSE(generator->isInProgress) << claimed.log;
+    ASSERT_TRUE(generator->actionData);
+    EXPECT_TRUE(generator->actionData->isCompleted) << claimed.log;
 }
 
 }  // namespace bunker_generator_run

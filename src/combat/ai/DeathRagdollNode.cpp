@@ -38,8 +38,9 @@ void DeathRagdollNode::OnAwake() {
     characterConfig_ = view->GetConfig<CharacterConfig>();
     enemy_ = view->GetComponent<ActorEnemy>();
     colliders_ = gameObject()->GetComponentsInChildren<engine::Collider>(true);
-    // The first body found is the root's; the rest are the limbs.
-    const auto bodies = gameObject()->GetComponentsInChildren<engine::Rigidbody>(true);
+    // The first body found is the root's; the rest are the limbs. A carried weapon's body waits
+    // inactive in the model until it is dropped, so it is no limb.
+    const auto bodies = gameObject()->GetComponentsInChildren<engine::Rigidbody>();
     limbs_.Clear();
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         if (i == 0) {

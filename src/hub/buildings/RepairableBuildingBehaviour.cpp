@@ -216,6 +216,8 @@ void RepairableBuildingBehaviour::OnSceneStart() {
         holdsAction_ = true;
         actionDuration = repairDuration_;
         ShowProgressPanel();
+        // Saves from before an objective gate may hold a running repair: it stays claimable.
+        HoldGateOpen(true);
     }
     SetRepairState(record.actionData && record.actionData->isCompleted);
     if (PlayerProximityTrigger* trigger = Proximity()) {
@@ -227,6 +229,12 @@ void RepairableBuildingBehaviour::OnSceneStart() {
                            "proximityTrigger is a child of RepairableBuildingBehaviour.");
     }
     OnInitialized.Raise();
+}
+
+void RepairableBuildingBehaviour::HoldGateOpen(bool held) {
+    if (auto* gate = GetComponent<RequiredObjectiveInteraction>()) {
+        gate->HoldTriggerOpen(held);
+    }
 }
 
 void RepairableBuildingBehaviour::SetRepairState(bool isRepaired) {
@@ -512,6 +520,7 @@ void RepairableBuildingBehaviour::FinishAction() {
     }
     record.isInProgress = false;
     holdsAction_ = false;
+    HoldGateOpen(false);
     SetRepairState(true);
     if (analyticsService_ != nullptr) {
         ItemUpgradedData report{"Building", GetActionType(), GetDebugName(), 0, 1, {}, 0, 0};

@@ -120,6 +120,7 @@ protected:
     void OnDestroy() override;
     virtual void ProcessActionDialogState();
     void SetRepairState(bool isRepaired);
+    void HoldGateOpen(bool held);
     void DisplayClaimDialog(bool state);
     void ShowProgressPanel();
     RepairableBuildingData& Record() const;

@@ -35,6 +35,11 @@ bool RequiredObjectiveInteraction::ObjectivesCompleted() const {
         });
 }
 
+void RequiredObjectiveInteraction::HoldTriggerOpen(bool held) {
+    triggerHeldOpen_ = held;
+    Refresh();
+}
+
 void RequiredObjectiveInteraction::Refresh() {
     const bool done = ObjectivesCompleted();
     for (const auto& object : toggleObjects) {
@@ -43,7 +48,7 @@ void RequiredObjectiveInteraction::Refresh() {
         }
     }
     if (PlayerProximityTrigger* trigger = proximityTrigger.Get()) {
-        trigger->ToggleAllowedToOpen(done);
+        trigger->ToggleAllowedToOpen(done || triggerHeldOpen_);
     }
 }
 

@@ -17,7 +17,8 @@ class ISceneService;
 class PlayerProximityTrigger;
 
 // Gates a building by objectives: until every listed objective is done its toggled objects are
-// hidden and its trigger does not open. An empty list gates nothing.
+// hidden and its trigger does not open. An empty list gates nothing. A building can hold its
+// trigger open past the gate: a repair a save started before the gate stood must be claimable.
 class RequiredObjectiveInteraction : public engine::Component, public engine::IInjectable {
 public:
     std::vector<std::string> requiredObjectives;
@@ -30,6 +31,7 @@ public:
     void Construct(IObjectiveSystem& objectiveSystem, ISceneService& sceneService);
 
     bool ObjectivesCompleted() const;
+    void HoldTriggerOpen(bool held);
 
 protected:
     void Awake() override { Refresh(); }
@@ -38,6 +40,7 @@ private:
     void Refresh();
 
     IObjectiveSystem* objectiveSystem_ = nullptr;
+    bool triggerHeldOpen_ = false;
     engine::SubscriptionBag listeners_;
 };
 

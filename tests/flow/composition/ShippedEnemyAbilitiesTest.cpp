@@ -318,15 +318,48 @@ TEST_F(Session, TheShippedJumperFallsAsARagdollAndComesBackWholeAndOnlyOnce) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
 }
 
+// The shipped train boss's death ragdolls its hips alone: its minigun's body waits, hidden and
+// held, in the hand of its model, where it lies through the fall and the pool's hand-out.
+TEST_F(Session, TheShippedTrainBossFallsOnItsHipsAndLeavesItsMinigunInItsHand) {
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -15.0F}, 5000);
+    ASSERT_NE(player, nullptr);
+    const CampEnemies camp{*session, Project<IEnemyFacade>()};
+    ActorEnemy* boss = camp.Take(EnemyType::TrainBoss);
+    ASSERT_NE(boss, nullptr);
+    engine::Rigidbody* hips = CampEnemies::Hips(*boss);
+    ASSERT_NE(hips, nullptr);
+    const engine::Rigidbody* gun = boss->GetComponent<MachineGun>()->weaponRigidbody.Get();
+    ASSERT_NE(gun, nullptr);
+    const engine::Transform* hand = gun->transform()->Parent();
+    ASSERT_NE(hand, nullptr);
+    const engine::Vector3 held = gun->transform()->LocalPosition();
+
+    CampEnemies::Kill(*boss, player);
+    camp.Run(2.0F);
+    EXPECT_FALSE(hips->IsKinematic()) << "the hips fall";
+    EXPECT_LT(hips->transform()->Position().y, 0.5F) << "down on the ground";
+    EXPECT_TRUE(gun->IsKinematic());
+    EXPECT_FALSE(gun->gameObject()->ActiveSelf());
+    EXPECT_EQ(gun->transform()->Parent(), hand);
+    EXPECT_LT(engine::Vector3::Distance(gun->transform()->LocalPosition(), held), 1e-4F);
+
+    camp.Run(7.0F);
+    ASSERT_FALSE(boss->gameObject()->ActiveSelf()) << "back in the pool";
+    ASSERT_EQ(camp.Take(EnemyType::TrainBoss), boss);
+    EXPECT_TRUE(gun->IsKinematic());
+    EXPECT_EQ(gun->transform()->Parent(), hand);
+    EXPECT_LT(engine::Vector3::Distance(gun->transform()->LocalPosition(), held), 1e-4F);
+}
+
 // A shipped enemy's loot is thrown up from inside its falling hips: the drops rise as they would
-// alone, and the hips stay down with the body until it settles. (An exploder's death is its
-// blast, not a fall.)
+// alone, and the hips stay down with the body until it settles. The exploder's body stands
+// through its explode clip and is not carried off by the loot thrown up from inside it.
 TEST_F(Session, ShippedEnemiesKilledWithTheirLootKeepTheirHipsOnTheGround) {
     PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -15.0F}, 5000);
     ASSERT_NE(player, nullptr);
     const CampEnemies camp{*session, Project<IEnemyFacade>()};
     for (const EnemyType kind : {EnemyType::Walker, EnemyType::Jumper, EnemyType::Tank,
-                                 EnemyType::Spitter, EnemyType::Electric}) {
+                                 EnemyType::Spitter, EnemyType::Electric, EnemyType::Exploder}) {
         SCOPED_TRACE(static_cast<int>(kind));
         ActorEnemy* enemy = camp.Take(kind);
         ASSERT_NE(enemy, nullptr);

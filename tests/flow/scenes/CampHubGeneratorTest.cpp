@@ -140,5 +140,27 @@ TEST_F(CampHubGenerator, ItsRepairOpensNoEnhancerForAPlayerWhoMetItAlready) {
     EXPECT_FALSE(Enhancer()->IsActive());
 }
 
+// A save from before the gate may hold the generator's repair running with the shed still shut:
+// after the restart its trigger opens for the player all the same, so the repair can be claimed
+// when done; once claimed the gate holds again until the shed opens.
+TEST_F(CampHubGenerator, ARepairRunningInASaveFromBeforeTheGateStaysClaimable) {
+    ASSERT_NO_FATAL_FAILURE(Boot(BeforeTheShed()));
+    Project<IInventory>().GetResource("Wood")->Add(5, "test");
+    Generator().PlaceResources("Wood", nullptr, {});
+    Generator().StartAction();
+    ASSERT_TRUE(Generator().IsRepairInProgress());
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    ASSERT_TRUE(Current(kShedLock));
+    ASSERT_TRUE(Generator().IsRepairInProgress()) << "the save holds the running repair";
+
+    StandByTheGenerator();
+    EXPECT_TRUE(OpensForThePlayer()) << "the running repair is claimable before the shed";
+
+    WalkAway();
+    Generator().FinishAction();
+    StandByTheGenerator();
+    EXPECT_FALSE(OpensForThePlayer()) << "claimed, the generator waits for the shed again";
+}
+
 }  // namespace
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "combat/effects/IEffectAreaFactory.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/IEnemyServices.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/combat/IActorHealth.h"
@@ -34,6 +35,7 @@ void ExplodeAbilityNode::OnAwake() {
     AbilityNode::OnAwake();
     if (ActorView* view = GetActorView(); view != nullptr) {
         actorSkin_ = view->Get<IActorSkin>();
+        body_ = view->GetComponent<engine::Rigidbody>();
     }
 }
 
@@ -44,6 +46,11 @@ void ExplodeAbilityNode::OnStart() {
         return;
     }
     AbilityOwner()->StopAnimation();
+    if (body_ != nullptr) {
+        holdsBody_ = true;
+        bodyWasKinematic_ = body_->IsKinematic();
+        body_->SetKinematic(true);
+    }
     IActorHealth* health = AbilityOwner()->Health();
     if (health != nullptr && health->LastDamageArgs().damageType == DamageType::Explosive) {
         ShowModel(false);
@@ -56,6 +63,15 @@ void ExplodeAbilityNode::OnStart() {
         return;
     }
     handler->OnComplete([this] { Explode(); });
+}
+
+// The pool hands the body out again as it came.
+void ExplodeAbilityNode::OnEnd() {
+    if (holdsBody_ && body_ != nullptr) {
+        body_->SetKinematic(bodyWasKinematic_);
+    }
+    holdsBody_ = false;
+    AbilityNode::OnEnd();
 }
 
 void ExplodeAbilityNode::Explode() {
