@@ -69,6 +69,7 @@ void EnemyFacade::SetLevelOf(const SpecificExpedition& expedition) {
 
 std::vector<IDamageable*> EnemyFacade::Enemies() const {
     std::vector<IDamageable*> enemies;
+    enemies.reserve(registry_.Enemies().size());
     for (const auto& entry : registry_.Enemies()) {
         if (const ActorEnemy* enemy = entry.Get(); enemy != nullptr && enemy->Damageable()) {
             enemies.push_back(enemy->Damageable());

@@ -217,6 +217,10 @@ void PlayerCombat::OnDestroy() {
 
 bool PlayerCombat::ShouldBeInCombat() {
     vision.RefreshVision();
+    return EnemySeenOrTargeting();
+}
+
+bool PlayerCombat::EnemySeenOrTargeting() const {
     if (!vision.EnemiesInSight().empty()) {
         return true;
     }
@@ -272,7 +276,8 @@ void PlayerCombat::ProcessCombat() {
     IDamageable* target = vision.CurrentTarget();
     if (target == nullptr || !target->Alive()) {
         vision.SetTarget(vision.GetClosestEnemy());
-        if (vision.CurrentTarget() == nullptr && !ShouldBeInCombat()) {
+        // The sight is this moment's: nothing it looks at moved since the refresh above.
+        if (vision.CurrentTarget() == nullptr && !EnemySeenOrTargeting()) {
             EndCombat();
         }
         return;

@@ -112,6 +112,8 @@ public:
     void StartCombat();
     void EndCombat();
     bool ShouldBeInCombat();
+    // On the vision as last refreshed.
+    bool EnemySeenOrTargeting() const;
     bool PlayerIsInFullCombat() const;
     const engine::LinearMixerTransition* GetCombatLocomotion() const;
     std::int32_t GetCurrentDamage() const;

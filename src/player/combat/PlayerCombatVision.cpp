@@ -28,6 +28,8 @@ namespace {
 
 constexpr float kPelletRange = 100.0F;
 constexpr float kSphereCheckRadius = 1.0F;
+// Leeway for rounding between a collider's box and its exact shape.
+constexpr float kBoundsSlack = 0.01F;
 const engine::Color kInRangeColor{1.0F, 0.0F, 0.0F, 1.0F};
 const engine::Color kOutOfRangeColor{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1.0F};
 
@@ -127,7 +129,7 @@ std::vector<IDamageable*>& PlayerCombatVision::GetEnemiesInRange(
     const ICameraBehaviour* rig = ICameraBehaviour::Instance();
     const engine::Camera* camera = rig != nullptr ? rig->Camera() : engine::Camera::Main();
     for (IDamageable* enemy : enemies_->Enemies()) {
-        if (IsValidEnemy(enemy) && EnemyIsVisible(*enemy, -1.0F).first &&
+        if (IsValidEnemy(enemy) && LookAt(*enemy, -1.0F).visible &&
             enemy->GetTransform() != nullptr &&
             Extensions::IsOnScreen(camera, *enemy->GetTransform())) {
             result.push_back(enemy);
@@ -168,6 +170,11 @@ float PlayerCombatVision::GetCurrentWeaponRange() const {
 
 std::pair<bool, IDamageable*> PlayerCombatVision::EnemyIsVisible(const IDamageable& enemy,
                                                                  float fov) const {
+    const Sight sight = LookAt(enemy, fov);
+    return {sight.visible, sight.blocker != nullptr ? EnemyOf(*sight.blocker) : nullptr};
+}
+
+PlayerCombatVision::Sight PlayerCombatVision::LookAt(const IDamageable& enemy, float fov) const {
     const engine::Vector3 position = PlayerPosition();
     const engine::Vector3 enemyPosition = PositionOf(enemy);
     if (engine::Vector3::Distance(position, enemyPosition) <= kTouchDistance) {
@@ -195,13 +202,32 @@ std::pair<bool, IDamageable*> PlayerCombatVision::EnemyIsVisible(const IDamageab
     if (BelongsTo(*hit.collider, enemy)) {
         return {true, nullptr};
     }
+    if (!PartMayBeNear(enemy, hit.point)) {
+        return {false, hit.collider};
+    }
     for (const engine::Collider* near :
          physics->OverlapSphere(hit.point, kSphereCheckRadius, visibilityLayerMask)) {
         if (BelongsTo(*near, enemy)) {
             return {true, nullptr};
         }
     }
-    return {false, EnemyOf(*hit.collider)};
+    return {false, hit.collider};
+}
+
+bool PlayerCombatVision::PartMayBeNear(const IDamageable& enemy, const engine::Vector3& point) {
+    const engine::Transform* root = enemy.GetTransform();
+    if (root == nullptr) {
+        return false;
+    }
+    for (const engine::Collider* part :
+         root->gameObject()->GetComponentsInChildren<engine::Collider>()) {
+        if (part->gameObject()->Layer() == kEnemyLayer &&
+            engine::Vector3::Distance(part->WorldBounds().ClosestPoint(point), point) <=
+                kSphereCheckRadius + kBoundsSlack) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PlayerCombatVision::SightRay(const engine::PhysicsWorld& physics,

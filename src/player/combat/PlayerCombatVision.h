@@ -88,6 +88,15 @@ public:
     void UpdateCombatRangeIndicator();
 
 private:
+    // What the sight ray toward an enemy met: whether the enemy counts as seen, else the enemy
+    // layer collider in the way (none when nothing of an enemy blocks).
+    struct Sight {
+        bool visible = false;
+        const engine::Collider* blocker = nullptr;
+    };
+    // EnemyIsVisible without the search for the blocker's enemy, for callers that only ask
+    // whether it is seen.
+    Sight LookAt(const IDamageable& enemy, float fov) const;
     const engine::PhysicsWorld* Physics() const;
     engine::Vector3 PlayerPosition() const;
     engine::Vector3 Eye() const;
@@ -99,6 +108,9 @@ private:
     // The registered enemy the collider belongs to, or none.
     IDamageable* EnemyOf(const engine::Collider& collider) const;
     static bool BelongsTo(const engine::Collider& collider, const IDamageable& enemy);
+    // Whether the box of a part of the enemy on the enemy layer comes within the near check of
+    // the point; when none does, the near check's query cannot find the enemy.
+    static bool PartMayBeNear(const IDamageable& enemy, const engine::Vector3& point);
     static bool IsValidEnemy(const IDamageable* enemy);
     void ShowMarker(bool visible);
     bool PlayerDead() const;

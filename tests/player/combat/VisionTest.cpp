@@ -98,6 +98,26 @@ TEST_F(VisionTest, TheFirstRegisteredOfEquallyNearEnemiesIsTheClosest) {
     EXPECT_EQ(vision.GetClosestEnemy(), &first);
 }
 
+// The ray toward a hidden enemy stops at the one in front; the hidden one is seen when a part
+// of it on the enemy layer is within a unit of where the ray stopped.
+TEST_F(VisionTest, AnEnemyCloseBehindAnotherIsSeenPastIt) {
+    PlayerCombatVision& vision = Vision();
+    Destructable& blocker = AddEnemy({0.0F, 0.0F, 3.0F});
+    Destructable& close = AddEnemy({0.0F, 0.0F, 3.5F});
+    Destructable& far = AddEnemy({0.0F, 0.0F, 6.0F});
+    Destructable& shielded = AddEnemy({0.0F, 0.0F, 6.0F});
+    engine::GameObject* shield = scene.GetWorld().CreateGameObject("Shield");
+    shield->SetLayer(kWallLayer);
+    shield->transform()->SetPosition({0.6F, 1.5F, 3.0F});
+    shield->transform()->SetParent(shielded.transform());
+    shield->AddComponent<engine::BoxCollider>()->SetSize({0.2F, 0.2F, 0.2F});
+    EXPECT_TRUE(vision.EnemyIsVisible(close, -1.0F).first);
+    EXPECT_FALSE(vision.EnemyIsVisible(far, -1.0F).first);
+    EXPECT_FALSE(vision.EnemyIsVisible(shielded, -1.0F).first);
+    vision.RefreshVision();
+    EXPECT_EQ(vision.EnemiesInSight(), (std::vector<IDamageable*>{&blocker, &close}));
+}
+
 TEST_F(VisionTest, AnEnemyInTheWayBecomesTheTarget) {
     PlayerCombatVision& vision = Vision();
     Destructable& far = AddEnemy({0.0F, 0.0F, 6.0F});
