@@ -17,8 +17,9 @@
 #include "engine/physics/internal/TriggerTracker.h"
 
 namespace engine {
+class Transform;
 class World;
-}
+}  // namespace engine
 
 namespace engine::physics_detail {
 
@@ -86,7 +87,17 @@ public:
     const LayerRule& Layers() const { return layers_; }
 
 private:
+    // Where a collider's transform puts its body.
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    static Pose PoseOf(const Transform& transform);
+
     void Build(ColliderBody& body);
+    // As above, with the pose its transform gives now.
+    void Build(ColliderBody& body, const Pose& pose);
     void Place(ColliderBody& body);
     void Unplace(ColliderBody& body);
     void SaveMotion(ColliderBody& body);
