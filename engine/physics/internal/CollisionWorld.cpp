@@ -78,10 +78,9 @@ bool QueryFilter::Accepts(const btCollisionObject* object) const {
 }
 
 btDefaultCollisionConstructionInfo CollisionWorld::PoolSizes() {
-    constexpr int kPooled = 256;
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 4096;
     return info;
 }
 
