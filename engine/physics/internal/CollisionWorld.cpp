@@ -78,10 +78,9 @@ bool QueryFilter::Accepts(const btCollisionObject* object) const {
 }
 
 btDefaultCollisionConstructionInfo CollisionWorld::PoolSizes() {
-    constexpr int kPooled = 256;
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 4096;
     return info;
 }
 
@@ -191,13 +190,20 @@ void CollisionWorld::Refuse(ColliderBody& body, const std::string& problem) {
     body.refused = true;
 }
 
+CollisionWorld::Pose CollisionWorld::PoseOf(const Transform& transform) {
+    return {transform.Position(), transform.Rotation(), transform.LossyScale()};
+}
+
 void CollisionWorld::Build(ColliderBody& body) {
+    Build(body, PoseOf(*body.collider->transform()));
+}
+
+void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
     Unplace(body);
     SaveMotion(body);
-    const Transform& transform = *body.collider->transform();
-    body.position = transform.Position();
-    body.rotation = transform.Rotation();
-    body.scale = transform.LossyScale();
+    body.position = pose.position;
+    body.rotation = pose.rotation;
+    body.scale = pose.scale;
     if (!Finite(body.position) || !Finite(body.rotation)) {
         Refuse(body, "its position or rotation is not finite");
         return;
@@ -280,16 +286,14 @@ void CollisionWorld::Build(ColliderBody& body) {
 }
 
 void CollisionWorld::Place(ColliderBody& body) {
-    const Transform& transform = *body.collider->transform();
-    const Vector3 position = transform.Position();
-    const Quaternion rotation = transform.Rotation();
-    const Vector3 scale = transform.LossyScale();
+    const Pose pose = PoseOf(*body.collider->transform());
+    const auto& [position, rotation, scale] = pose;
     if (Same(position, body.position) && Same(rotation, body.rotation) && Same(scale, body.scale) &&
         body.inWorld) {
         return;
     }
     if (!body.inWorld || !Same(scale, body.scale) || !Finite(position) || !Finite(rotation)) {
-        Build(body);
+        Build(body, pose);
         return;
     }
     body.position = position;

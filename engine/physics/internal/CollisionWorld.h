@@ -17,8 +17,9 @@
 #include "engine/physics/internal/TriggerTracker.h"
 
 namespace engine {
+class Transform;
 class World;
-}
+}  // namespace engine
 
 namespace engine::physics_detail {
 
@@ -86,7 +87,17 @@ public:
     const LayerRule& Layers() const { return layers_; }
 
 private:
+    // Where a collider's transform puts its body.
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    static Pose PoseOf(const Transform& transform);
+
     void Build(ColliderBody& body);
+    // As above, with the pose its transform gives now.
+    void Build(ColliderBody& body, const Pose& pose);
     void Place(ColliderBody& body);
     void Unplace(ColliderBody& body);
     void SaveMotion(ColliderBody& body);
@@ -98,8 +109,10 @@ private:
     // Logs why the collider cannot be placed, once until it can be again.
     void Refuse(ColliderBody& body, const std::string& problem);
 
-    // Bullet's default pools (4096 manifolds and as many algorithms, megabytes written at
-    // start) are sized for far busier worlds; past a pool Bullet allocates as it goes.
+    // Past a pool Bullet allocates and frees each manifold and algorithm on the heap, and a
+    // fight makes and drops hundreds of pairs a step: the pools hold what a fight of 100
+    // enemies in the camp's yard keeps at once (about 850 manifolds, 2,300 algorithms), under
+    // half of Bullet's default megabytes written at start.
     static btDefaultCollisionConstructionInfo PoolSizes();
 
     World& world_;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/TriggerPairAlgorithm.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine::physics_detail {
@@ -16,13 +17,34 @@ int LayerOf(const btCollisionObject* object) {
 
 LayerRuleDispatcher::LayerRuleDispatcher(btCollisionConfiguration* configuration,
                                          const LayerRule& rule)
-    : btCollisionDispatcher(configuration), rule_(rule) {
+    : btCollisionDispatcher(configuration),
+      rule_(rule),
+      convexConvex_(configuration->getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE,
+                                                                   CONVEX_HULL_SHAPE_PROXYTYPE)) {
     setNearCallback(&LayerRuleDispatcher::NearCallback);
 }
 
 bool LayerRuleDispatcher::needsCollision(const btCollisionObject* first,
                                          const btCollisionObject* second) {
     return LayersCollide(first, second) && btCollisionDispatcher::needsCollision(first, second);
+}
+
+btCollisionAlgorithm* LayerRuleDispatcher::findAlgorithm(const btCollisionObjectWrapper* first,
+                                                         const btCollisionObjectWrapper* second,
+                                                         btPersistentManifold* shared,
+                                                         ebtDispatcherQueryType queryType) {
+    const bool trigger = !first->getCollisionObject()->hasContactResponse() ||
+                         !second->getCollisionObject()->hasContactResponse();
+    if (queryType == BT_CONTACT_POINT_ALGORITHMS && trigger &&
+        m_doubleDispatchContactPoints[first->getCollisionShape()->getShapeType()]
+                                     [second->getCollisionShape()->getShapeType()] ==
+            convexConvex_) {
+        btCollisionAlgorithmConstructionInfo info;
+        info.m_dispatcher1 = this;
+        info.m_manifold = shared;
+        return TriggerPairAlgorithm::Create(info, first, second);
+    }
+    return btCollisionDispatcher::findAlgorithm(first, second, shared, queryType);
 }
 
 bool LayerRuleDispatcher::LayersCollide(const btCollisionObject* first,

@@ -14,6 +14,12 @@ public:
     LayerRuleDispatcher(btCollisionConfiguration* configuration, const LayerRule& rule);
 
     bool needsCollision(const btCollisionObject* first, const btCollisionObject* second) override;
+    // Bullet's choice, but a trigger meeting a convex shape in the step gets the trigger pair's
+    // algorithm where Bullet's general convex method would serve.
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* first,
+                                        const btCollisionObjectWrapper* second,
+                                        btPersistentManifold* shared,
+                                        ebtDispatcherQueryType queryType) override;
 
 private:
     bool LayersCollide(const btCollisionObject* first, const btCollisionObject* second) const;
@@ -21,6 +27,7 @@ private:
                              const btDispatcherInfo& info);
 
     const LayerRule& rule_;
+    btCollisionAlgorithmCreateFunc* convexConvex_;
 };
 
 }  // namespace engine::physics_detail
