@@ -8,6 +8,7 @@
 #include "assets/factories/IUiFactory.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Log.h"
 #include "engine/di/TypeIndexName.h"
 #include "engine/input/Input.h"
@@ -112,9 +113,9 @@ void UIManager::FindWorldCanvas() {
 void UIManager::InitDialogs() {
     // One walk, so a dialog built on first use keeps its place in the registry's order.
     for (engine::Component* part : gameObject()->GetComponentsInChildren<engine::Component>(true)) {
-        if (auto* dialog = dynamic_cast<Dialog*>(part)) {
+        if (auto* dialog = engine::CachedCast<Dialog>(part)) {
             Register(typeid(*dialog), *dialog);
-        } else if (auto* place = dynamic_cast<DialogOnFirstUse*>(part)) {
+        } else if (auto* place = engine::CachedCast<DialogOnFirstUse>(part)) {
             RegisterOnFirstUse(*place);
         }
     }
