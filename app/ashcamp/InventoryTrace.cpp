@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/ashcamp/BuiltDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -61,7 +62,7 @@ void InventoryTrace::TraceToast(const game::IUIManager& ui) {
 }
 
 void InventoryTrace::TraceFigure(const game::IUIManager& ui) {
-    const auto* detail = ui.GetDialog<game::EquipmentPreview>();
+    const auto* detail = BuiltDialog<game::EquipmentPreview>(ui);
     const game::CharacterEquipmentPreview* figure =
         detail != nullptr ? detail->characterPreview.Get() : nullptr;
     const auto* tilter =

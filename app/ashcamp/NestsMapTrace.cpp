@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "app/ashcamp/BuiltDialog.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -48,9 +49,7 @@ void NestsMapTrace::AfterFrame(engine::DiContainer* project) {
         uiProvider_ = &project->Resolve<game::UIManagerProvider>();
     }
     game::IUIManager* ui = uiProvider_->UIManager;
-    auto* map = ui == nullptr ? nullptr
-                              : dynamic_cast<game::ZombieNestsMapDialog*>(
-                                    ui->FindDialog(typeid(game::ZombieNestsMapDialog)));
+    auto* map = ui == nullptr ? nullptr : BuiltDialog<game::ZombieNestsMapDialog>(*ui);
     if (map == nullptr || !map->IsActive()) {
         open_ = false;
         return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/ashcamp/BuiltDialog.h"
 #include "config/records/OfferConfig.h"
 #include "economy/ui/RewardDialog.h"
 #include "engine/tween/TweenManager.h"
@@ -16,7 +17,7 @@
 namespace ashcamp {
 
 void SandwichTrace::AfterFrame(const game::IUIManager& ui) {
-    const auto* dialog = ui.GetDialog<game::SandwichOfferDialog>();
+    const auto* dialog = BuiltDialog<game::SandwichOfferDialog>(ui);
     const game::SandwichOfferLayoutWidget* ladder =
         dialog != nullptr && dialog->IsActive() ? dialog->layoutWidget.Get() : nullptr;
     if (ladder == nullptr) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/ashcamp/BuiltDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
@@ -46,7 +47,7 @@ std::string HudButton(const game::IUIManager& ui) {
 }
 
 std::string BossTokenOffer(const game::IUIManager& ui) {
-    const auto* offer = ui.GetDialog<game::BossTokenOfferDialog>();
+    const auto* offer = BuiltDialog<game::BossTokenOfferDialog>(ui);
     if (offer == nullptr || !offer->IsActive()) {
         return "";
     }
@@ -64,7 +65,7 @@ const game::AbstractLimitedOfferDialog* ActiveOf(const game::IUIManager& ui) {
     const game::AbstractLimitedOfferDialog* active = nullptr;
     (
         [&] {
-            const auto* dialog = ui.GetDialog<Dialogs>();
+            const auto* dialog = BuiltDialog<Dialogs>(ui);
             if (active == nullptr && dialog != nullptr && dialog->IsActive()) {
                 active = dialog;
             }

@@ -1,4 +1,5 @@
 #include "engine/di/TypeName.h"
+#include "engine/di/TypeIndexName.h"
 
 #include <cxxabi.h>
 
@@ -8,6 +9,10 @@
 namespace engine {
 
 std::string QualifiedName(const std::type_info& type) {
+    return QualifiedName(std::type_index(type));
+}
+
+std::string QualifiedName(std::type_index type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);

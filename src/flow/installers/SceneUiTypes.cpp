@@ -61,6 +61,7 @@
 #include "ui/hud/StatDisplay.h"
 #include "ui/input/FloatingJoystick.h"
 #include "ui/input/JoystickDialog.h"
+#include "ui/manager/DialogOnFirstUse.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/AvatarWidget.h"
@@ -138,6 +139,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::GridLayoutGroup>("GridLayoutGroup");
     types.Register<engine::EventSystem>("EventSystem");
     types.Register<UIManager>("UIManager");
+    types.Register<DialogOnFirstUse>("DialogOnFirstUse");
     types.Register<DialogsParent>("DialogsParent");
     types.Register<Button>("Button");
     types.Register<ClaimButton>("ClaimButton");

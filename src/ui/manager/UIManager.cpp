@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "assets/factories/IUiFactory.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Log.h"
+#include "engine/di/TypeIndexName.h"
 #include "engine/input/Input.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +26,7 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "ui/core/Dialog.h"
 #include "ui/core/IUiInfoService.h"
+#include "ui/manager/DialogOnFirstUse.h"
 #include "ui/manager/IDialogsParent.h"
 
 namespace game {
@@ -107,8 +111,13 @@ void UIManager::FindWorldCanvas() {
 }
 
 void UIManager::InitDialogs() {
-    for (Dialog* dialog : gameObject()->GetComponentsInChildren<Dialog>(true)) {
-        Register(typeid(*dialog), *dialog);
+    // One walk, so a dialog built on first use keeps its place in the registry's order.
+    for (engine::Component* part : gameObject()->GetComponentsInChildren<engine::Component>(true)) {
+        if (auto* dialog = engine::CachedCast<Dialog>(part)) {
+            Register(typeid(*dialog), *dialog);
+        } else if (auto* place = engine::CachedCast<DialogOnFirstUse>(part)) {
+            RegisterOnFirstUse(*place);
+        }
     }
     SortChildDialogsInHierarchy();
     for (std::size_t i = 0; i < dialogs_.size(); ++i) {
@@ -119,12 +128,63 @@ void UIManager::InitDialogs() {
 }
 
 void UIManager::Register(std::type_index type, Dialog& dialog) {
-    if (FindDialog(type) != nullptr) {
+    if (IsRegistered(type)) {
         engine::log::Error("[UIManager] " + dialog.Name() + ": a dialog of class " +
                            engine::ShortTypeNameOf(dialog) + " is registered already");
         return;
     }
-    dialogs_.push_back({type, engine::QualifiedName(typeid(dialog)), engine::Ref<Dialog>(&dialog)});
+    dialogs_.push_back(
+        {type, engine::QualifiedName(typeid(dialog)), engine::Ref<Dialog>(&dialog), {}});
+}
+
+void UIManager::RegisterOnFirstUse(DialogOnFirstUse& place) {
+    const std::optional<std::type_index> type = place.DialogClass();
+    if (!type) {
+        return;
+    }
+    if (IsRegistered(*type)) {
+        engine::log::Error("[UIManager] " + place.Name() + ": a dialog of class " +
+                           place.dialogType + " is registered already");
+        return;
+    }
+    dialogs_.push_back(
+        {*type, engine::QualifiedName(*type), {}, engine::Ref<DialogOnFirstUse>(&place)});
+}
+
+bool UIManager::IsRegistered(std::type_index type) const {
+    return std::any_of(dialogs_.begin(), dialogs_.end(), [&](const Entry& entry) {
+        return entry.type == type && (entry.dialog || entry.onFirstUse);
+    });
+}
+
+// A lookup is what first uses a dialog, so the const lookups build it: to their callers it
+// was registered all along.
+Dialog* UIManager::DialogOf(std::size_t index) const {
+    if (Dialog* dialog = dialogs_[index].dialog.Get()) {
+        return dialog;
+    }
+    return const_cast<UIManager*>(this)->BuildOnFirstUse(index);
+}
+
+Dialog* UIManager::BuildOnFirstUse(std::size_t index) {
+    DialogOnFirstUse* place = dialogs_[index].onFirstUse.Get();
+    if (place == nullptr) {
+        return nullptr;
+    }
+    // Taken first: a lookup of the class while the copy is injected finds nothing to build.
+    dialogs_[index].onFirstUse.Reset();
+    Dialog* dialog = place->Build();
+    // By index again: the injection may have registered other dialogs.
+    Entry& entry = dialogs_[index];
+    if (dialog == nullptr) {
+        // Unregistered: a later request goes to the UI factory like any missing dialog.
+        entry.typeName.clear();
+        return nullptr;
+    }
+    entry.dialog = dialog;
+    InitDialog(*dialog);
+    SortChildDialogsInHierarchy();
+    return dialog;
 }
 
 void UIManager::InitDialog(Dialog& dialog) {
@@ -153,8 +213,17 @@ void UIManager::SortChildDialogsInHierarchy() {
 }
 
 Dialog* UIManager::FindDialog(std::type_index type) const {
+    for (std::size_t i = 0; i < dialogs_.size(); ++i) {
+        if (dialogs_[i].type == type && (dialogs_[i].dialog || dialogs_[i].onFirstUse)) {
+            return DialogOf(i);
+        }
+    }
+    return nullptr;
+}
+
+Dialog* UIManager::FindBuiltDialog(std::type_index type) const {
     for (const Entry& entry : dialogs_) {
-        if (entry.type == type) {
+        if (entry.type == type && entry.dialog) {
             return entry.dialog.Get();
         }
     }
@@ -162,9 +231,9 @@ Dialog* UIManager::FindDialog(std::type_index type) const {
 }
 
 Dialog* UIManager::FindDialogNamed(std::string_view typeName) const {
-    for (const Entry& entry : dialogs_) {
-        if (entry.typeName == typeName) {
-            return entry.dialog.Get();
+    for (std::size_t i = 0; i < dialogs_.size(); ++i) {
+        if (dialogs_[i].typeName == typeName && (dialogs_[i].dialog || dialogs_[i].onFirstUse)) {
+            return DialogOf(i);
         }
     }
     return nullptr;

@@ -21,6 +21,7 @@ class GraphicRaycaster;
 
 namespace game {
 
+class DialogOnFirstUse;
 class IDialogsParent;
 class IUiFactory;
 class IUiInfoService;
@@ -30,6 +31,8 @@ class UIManagerProvider;
 // the order they were registered, which is the order they are ticked in), the creation of
 // dialogs the scene does not contain, and showing, hiding and hit-testing the whole UI. The
 // dialogs stand in the UI element table's order under their parents, so later rows draw on top.
+// A scene dialog held by a DialogOnFirstUse is registered in its place and built there by the
+// first lookup of its class.
 class UIManager : public engine::Component, public engine::IInjectable, public IUIManager {
 public:
     using Contracts = engine::Contracts<IUIManager>;
@@ -75,6 +78,10 @@ public:
         return onDialogClosed_;
     }
     Dialog* FindDialog(std::type_index type) const override;
+    // The dialog registered under exactly this class if it is built, without building one that
+    // waits for its first use (that one is closed): for watchers that must not make what they
+    // watch.
+    Dialog* FindBuiltDialog(std::type_index type) const;
     Dialog* FindDialogNamed(std::string_view typeName) const override;
     void OpenDialog(std::type_index type, Callback callBack) override;
     void OpenDialog(Dialog& dialog, Callback callBack = {}) override;
@@ -110,6 +117,7 @@ private:
         std::type_index type;
         std::string typeName;  // of the dialog's run-time class, for the table's rows
         engine::Ref<Dialog> dialog;
+        engine::Ref<DialogOnFirstUse> onFirstUse;  // while the dialog is not built yet
     };
 
     void FindUiCamera();
@@ -117,6 +125,11 @@ private:
     void InitDialogs();
     void InitDialog(Dialog& dialog);
     void Register(std::type_index type, Dialog& dialog);
+    void RegisterOnFirstUse(DialogOnFirstUse& place);
+    bool IsRegistered(std::type_index type) const;
+    // The entry's dialog, built first if it waits for its first use.
+    Dialog* DialogOf(std::size_t index) const;
+    Dialog* BuildOnFirstUse(std::size_t index);
     void SortChildDialogsInHierarchy();
     bool AnyActiveDialogOf(DialogType dialogType) const;
     void SetCanvasAlpha(float alpha, bool animate);

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetLoadError.h"
 #include "engine/camera/Camera.h"
 #include "engine/di/DiContainer.h"
+#include "engine/scenefile/Template.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "support/NoAssets.h"
 #include "support/TaskFailure.h"
 #include "tests/ui/RecordingDialog.h"
 #include "tests/ui/UiFixture.h"
@@ -145,6 +147,49 @@ private:
     std::map<std::type_index, std::function<TickingDialog*(engine::GameObject&)>> makers_;
 };
 
+// Dialog templates by address for the dialogs a scene builds on first use: a copy is an object
+// named after the address with the address's dialog on it, injected; the loads are counted.
+class FakeDialogTemplates : public test_support::NoAssets {
+public:
+    FakeDialogTemplates(engine::World& world, engine::IInstantiator& instantiator)
+        : world_(world), instantiator_(instantiator) {}
+
+    template <typename T>
+    void Holds(const std::string& address) {
+        makers_[address] = [](engine::GameObject& object) { object.AddComponent<T>(); };
+    }
+
+    engine::LoadedAsset LoadUntyped(std::string_view key) override {
+        loads.emplace_back(key);
+        if (!makers_.contains(std::string(key))) {
+            return {};
+        }
+        engine::LoadedAsset asset;
+        asset.object =
+            std::make_shared<engine::Template>(std::string(key), std::vector<engine::NodeSpec>{});
+        asset.type = typeid(engine::Template);
+        asset.address = key;
+        return asset;
+    }
+
+    engine::GameObject* InstantiateCopy(const engine::Template& prefab,
+                                        const Placement& placement) override {
+        auto dormant = world_.Dormant();
+        engine::GameObject* object = world_.CreateGameObject(prefab.Source(), *placement.parent);
+        object->AddComponent<engine::RectTransform>();
+        makers_.at(prefab.Source())(*object);
+        instantiator_.InjectGameObject(*object);
+        return object;
+    }
+
+    std::vector<std::string> loads;
+
+private:
+    engine::World& world_;
+    engine::IInstantiator& instantiator_;
+    std::map<std::string, std::function<void(engine::GameObject&)>> makers_;
+};
+
 // A scene's screen UI under a UI manager, injected from a container that binds the table
 // (rows 0 to 5 for Kind<0> to Kind<5>; Kind<2> and Kind<4> have templates, Kind<5> is a scene
 // row without a template), the fake factory and the project's provider.
@@ -158,8 +203,12 @@ protected:
     static inline const std::string Kind2Address = "Kind2Dialog";
     static inline const std::string Kind4Address = "Kind4Dialog";
 
-    UIManagerFixture()
-        : table({{engine::TypeName<Kind<0>>(), ""},
+    UIManagerFixture() : UIManagerFixture(nullptr) {}
+
+    // Runs extra, after the scene's dialogs are laid out and before the UI is injected.
+    explicit UIManagerFixture(std::function<void()> beforeInjection)
+        : beforeInjection_(std::move(beforeInjection)),
+          table({{engine::TypeName<Kind<0>>(), ""},
                  {engine::TypeName<Kind<1>>(), ""},
                  {engine::TypeName<Kind<2>>(), Kind2Address},
                  {engine::TypeName<Kind<3>>(), ""},
@@ -206,12 +255,16 @@ protected:
         engine::GameObject* hidden = Child("Hidden", *root);
         hiddenRaycaster = hidden->AddComponent<engine::GraphicRaycaster>();
         hidden->SetActive(false);
+        if (beforeInjection_) {
+            beforeInjection_();
+        }
 
         container.Bind<ISounds>().To<FakeSounds>().FromInstance(sounds);
         container.Bind<ILightService>().To<FakeLightService>().FromInstance(light);
         container.Bind<IUiInfoService>().To<UiInfoService>().FromInstance(table);
         container.Bind<IUiFactory>().To<FakeUiFactory>().FromInstance(factory);
         container.Bind<UIManagerProvider>().FromInstance(provider);
+        container.Bind<IAssets>().To<FakeDialogTemplates>().FromInstance(templates);
         container.Bind<IUIManager>().To<UIManager>().FromInstance(*manager);
         container.Build();
         container.Instantiator().InjectGameObject(*root);
@@ -265,6 +318,7 @@ protected:
         return task.Result();
     }
 
+    std::function<void()> beforeInjection_;
     engine::UiTestScene scene;
     FakeSounds sounds;
     FakeLightService light;
@@ -272,6 +326,7 @@ protected:
     FakeUiFactory factory;
     UIManagerProvider provider;
     engine::DiContainer container;
+    FakeDialogTemplates templates{scene.GetWorld(), container.Instantiator()};
     std::vector<std::string> ticks;
     std::vector<std::string> widgetLog;
 
