@@ -37,14 +37,15 @@ public:
     }
 
 protected:
-    UIManagerFirstUseTest()
-        : UIManagerFixture([this] {
-              engine::TypeRegistry::Global().Register<Kind<0>>(kFirstKind);
-              engine::TypeRegistry::Global().Register<Kind<5>>(kLastKind);
-              templates.Holds<Kind<5>>("Kind5Template");
-              AddPlace("Kind5", kLastKind, "Kind5Template").SetSiblingIndex(1);
-              AddPlace("Kind0", kFirstKind, "Kind0Template");
-          }) {}
+    UIManagerFirstUseTest() : UIManagerFixture(DeferBuild{}) {
+        BuildUi([this] {
+            engine::TypeRegistry::Global().Register<Kind<0>>(kFirstKind);
+            engine::TypeRegistry::Global().Register<Kind<5>>(kLastKind);
+            templates.Holds<Kind<5>>("Kind5Template");
+            AddPlace("Kind5", kLastKind, "Kind5Template").SetSiblingIndex(1);
+            AddPlace("Kind0", kFirstKind, "Kind0Template");
+        });
+    }
 
     engine::Transform& AddPlace(const std::string& name, const std::string& type,
                                 const std::string& address) {

@@ -203,12 +203,13 @@ protected:
     static inline const std::string Kind2Address = "Kind2Dialog";
     static inline const std::string Kind4Address = "Kind4Dialog";
 
-    UIManagerFixture() : UIManagerFixture(nullptr) {}
+    UIManagerFixture() : UIManagerFixture(DeferBuild{}) { BuildUi(); }
 
-    // Runs extra, after the scene's dialogs are laid out and before the UI is injected.
-    explicit UIManagerFixture(std::function<void()> beforeInjection)
-        : beforeInjection_(std::move(beforeInjection)),
-          table({{engine::TypeName<Kind<0>>(), ""},
+    // For a fixture that lays out more before the UI is injected: its constructor calls BuildUi
+    // with what to add.
+    struct DeferBuild {};
+    explicit UIManagerFixture(DeferBuild)
+        : table({{engine::TypeName<Kind<0>>(), ""},
                  {engine::TypeName<Kind<1>>(), ""},
                  {engine::TypeName<Kind<2>>(), Kind2Address},
                  {engine::TypeName<Kind<3>>(), ""},
@@ -220,10 +221,10 @@ protected:
         factory.ticks = &ticks;
         factory.world = &scene.GetWorld();
         factory.instantiator = &container.Instantiator();
-        BuildUi();
     }
 
-    void BuildUi() {
+    // Runs beforeInjection after the scene's dialogs are laid out and before the UI is injected.
+    void BuildUi(const std::function<void()>& beforeInjection = {}) {
         engine::World& world = scene.GetWorld();
         auto dormant = world.Dormant();
         root = world.CreateGameObject("UI");
@@ -255,8 +256,8 @@ protected:
         engine::GameObject* hidden = Child("Hidden", *root);
         hiddenRaycaster = hidden->AddComponent<engine::GraphicRaycaster>();
         hidden->SetActive(false);
-        if (beforeInjection_) {
-            beforeInjection_();
+        if (beforeInjection) {
+            beforeInjection();
         }
 
         container.Bind<ISounds>().To<FakeSounds>().FromInstance(sounds);
@@ -318,7 +319,6 @@ protected:
         return task.Result();
     }
 
-    std::function<void()> beforeInjection_;
     engine::UiTestScene scene;
     FakeSounds sounds;
     FakeLightService light;
