@@ -6,7 +6,11 @@ namespace engine {
 
 SchemaField::SchemaField(std::string name, FieldFlag flags, std::type_index valueType,
                          bool holdsNumber)
-    : name_(std::move(name)), flags_(flags), valueType_(valueType), holdsNumber_(holdsNumber) {}
+    : name_(std::move(name)),
+      jsonKey_(JsonWriter::PrepareKey(name_)),
+      flags_(flags),
+      valueType_(valueType),
+      holdsNumber_(holdsNumber) {}
 
 SchemaField::~SchemaField() = default;
 
@@ -33,7 +37,7 @@ void SchemaField::WriteKeyedValue(const ValueOps& ops, const void* value, JsonWr
     if (ops.omitted(value, context)) {
         return;
     }
-    out.Key(name_);
+    out.PreparedKey(jsonKey_);
     ops.writeTo(value, out, context);
 }
 
