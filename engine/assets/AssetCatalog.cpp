@@ -14,19 +14,24 @@ bool KnownKind(std::string_view kind) {
     return kind == "record" || kind == "template" || kind == "scene" || kind == "text";
 }
 
-// Relative, without "..", so no catalog entry reaches outside the data folder.
+// Relative, without "..", so no catalog entry reaches outside the data folder. One pass over
+// the characters: every start checks the thousand paths of the catalog.
 bool PathStaysInside(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' ||
-        path.find(':') != std::string_view::npos) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') {
         return false;
     }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t end = std::min(path.find_first_of("/\\", start), path.size());
-        if (path.substr(start, end - start) == "..") {
+    std::size_t segmentStart = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        const char c = i < path.size() ? path[i] : '/';
+        if (c == ':') {
             return false;
         }
-        start = end + 1;
+        if (c == '/' || c == '\\') {
+            if (path.substr(segmentStart, i - segmentStart) == "..") {
+                return false;
+            }
+            segmentStart = i + 1;
+        }
     }
     return true;
 }

@@ -11,22 +11,40 @@ namespace {
 
 using L = VantrelLanguages;
 
-std::map<L, std::string> TextsOf(const LocalizationData& data) {
-    return {{L::Arabic, data.ar},
-            {L::German, data.de},
-            {L::English, data.en},
-            {L::French, data.fr},
-            {L::Hindi, data.hi},
-            {L::Italian, data.it},
-            {L::Japanese, data.jp},
-            {L::Korean, data.ko},
-            {L::Portuguese, data.pt},
-            {L::Russian, data.ru},
-            {L::Spanish, data.sp},
-            {L::Turkish, data.tr},
-            {L::Chinese, data.zh},
-            {L::ChineseTraditional, data.zh},
-            {L::ChineseSimplified, data.zh}};
+// The key's text in the language, or none for a language the tables do not hold.
+const std::string* TextIn(const LocalizationData& data, L language) {
+    switch (language) {
+        case L::Arabic:
+            return &data.ar;
+        case L::German:
+            return &data.de;
+        case L::English:
+            return &data.en;
+        case L::French:
+            return &data.fr;
+        case L::Hindi:
+            return &data.hi;
+        case L::Italian:
+            return &data.it;
+        case L::Japanese:
+            return &data.jp;
+        case L::Korean:
+            return &data.ko;
+        case L::Portuguese:
+            return &data.pt;
+        case L::Russian:
+            return &data.ru;
+        case L::Spanish:
+            return &data.sp;
+        case L::Turkish:
+            return &data.tr;
+        case L::Chinese:
+        case L::ChineseTraditional:
+        case L::ChineseSimplified:
+            return &data.zh;
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace
@@ -67,7 +85,7 @@ void VantrelLocalization::Setup(const std::vector<LocalizationData>& localizatio
     localizationTexts_.clear();
     ChooseDeviceLanguage();
     for (const LocalizationData& data : localizationDatas) {
-        localizationTexts_.insert_or_assign(data.code, TextsOf(data));
+        localizationTexts_.insert_or_assign(data.code, data);
     }
 }
 
@@ -79,12 +97,8 @@ std::string VantrelLocalization::GetLocalizedText(const std::string& key,
         keyNotFound_ = true;
         return "NOT FOUND[" + key + "]";
     }
-    const auto& texts = entry->second;
-    auto text = texts.find(currentLanguage_);
-    if (text == texts.end()) {
-        text = texts.find(L::English);
-    }
-    std::string result = text->second;
+    const std::string* text = TextIn(entry->second, currentLanguage_);
+    std::string result = text != nullptr ? *text : entry->second.en;
     FillTextValues(result, values);
     ReplaceAll(result, "\\n", "\n");
     ReplaceAll(result, "\\t", "\t");

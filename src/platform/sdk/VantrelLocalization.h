@@ -40,7 +40,9 @@ private:
 
     const DeviceFacts& device_;
     VantrelLanguages currentLanguage_ = VantrelLanguages::English;
-    std::map<std::string, std::map<VantrelLanguages, std::string>, std::less<>> localizationTexts_;
+    // Each key's entry as read: a language's text is picked at lookup, so a setup, which the
+    // start-up runs for the local and again for the remote document, copies no text tables.
+    std::map<std::string, LocalizationData, std::less<>> localizationTexts_;
     bool keyNotFound_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <exception>
+#include <utility>
 
 #include "config/remote/RemoteGameConfigReader.h"
 #include "engine/core/Log.h"
@@ -186,7 +187,6 @@ bool VantrelRemoteConfig::ApplyDocument(std::string_view text, bool fromLocalCop
     }
     VantrelRemoteJSONConfig document;
     engine::FromJsonValue(parsed.value, document, kLenient);
-    remoteJsonConfig_ = document;
     if (document.localization) {
         s_.localization.Setup(*document.localization);
     }
@@ -207,6 +207,7 @@ bool VantrelRemoteConfig::ApplyDocument(std::string_view text, bool fromLocalCop
         mediationDebugger_ = document.mediation_debugger;
         gdpr_ = engine::EqualsIgnoreCase(document.gdpr, "true");
     }
+    remoteJsonConfig_ = std::move(document);
     return true;
 }
 

@@ -33,6 +33,40 @@ TEST(AssetCatalogTest, KeysLeadToEntriesAndLabelsKeepCatalogOrder) {
     EXPECT_TRUE(catalog.AddressesWithLabel("blue").empty());
 }
 
+// A path segment of exactly ".." leaves the data folder, through either separator; dots
+// within a name do not.
+TEST(AssetCatalogTest, OnlyPathsInsideTheDataFolderAreTaken) {
+    const struct {
+        const char* path;
+        bool taken;
+    } cases[] = {
+        {"a.json", true},
+        {"maps/..x/a..json", true},
+        {"a/./b.json", true},
+        {"..a", true},
+        {"a..", true},
+        {"..", false},
+        {"a/..", false},
+        {"a\\..\\b.json", false},
+        {"textures/../../x.json", false},
+        {"C:x.json", false},
+        {"\\\\server\\x", false},
+        {"maps//..//a.json", false},
+    };
+    for (const auto& c : cases) {
+        std::string quoted;  // the path as JSON string text: backslashes escaped
+        for (const char* at = c.path; *at != '\0'; ++at) {
+            quoted += *at == '\\' ? std::string("\\\\") : std::string(1, *at);
+        }
+        const std::string text =
+            R"({"assets":[{"address":"A","kind":"text","path":")" + quoted + "\"}]}";
+        const auto parsed = AssetCatalog::Parse(text, "catalog.json");
+        EXPECT_EQ(parsed.Ok(), c.taken) << c.path << ": " << parsed.error;
+        EXPECT_EQ(parsed.error.find("inside the data folder") != std::string::npos, !c.taken)
+            << parsed.error;
+    }
+}
+
 // The registry keeps the catalog it parsed by value: a copy or a moved-to catalog finds its
 // own entries, not those of the one it came from.
 TEST(AssetCatalogTest, CopiedAndMovedCatalogsFindTheirOwnEntries) {

@@ -154,6 +154,26 @@ TEST(RecordForm, TheDirectTextIsTheTextOfTheTree) {
     EXPECT_EQ(ToJson(settings), WriteJson(ToJsonValue(settings)));
 }
 
+// Field names that need escaping or are not ASCII, beside a plain one.
+struct OddlyNamed {
+    int plain = 1;
+    int quoted = 2;
+    int accented = 3;
+    static void Describe(Schema<OddlyNamed>& s) {
+        s.Field("plain", &OddlyNamed::plain);
+        s.Field("say \"hi\"\\\n", &OddlyNamed::quoted);
+        s.Field("caf\xC3\xA9", &OddlyNamed::accented);
+    }
+};
+
+TEST(RecordForm, FieldNamesAreWrittenEscapedAsTheTreeWritesThem) {
+    const OddlyNamed record;
+    EXPECT_EQ(ToJson(record), R"({"plain":1,"say \"hi\"\\\n":2,"caf)"
+                              "\xC3\xA9"
+                              R"(":3})");
+    EXPECT_EQ(ToJson(record), WriteJson(ToJsonValue(record)));
+}
+
 TEST(RecordForm, InvalidUtf8IsReplacedSoTheTextReadsBack) {
     Bar bar{1, "ok\xFF\xC3"};
     const std::string text = ToJson(bar);
