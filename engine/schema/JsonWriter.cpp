@@ -222,21 +222,20 @@ void JsonWriter::BeginObject() {
 
 void JsonWriter::Key(std::string_view name) {
     BeforeValue();
-    AppendString(name);
-    Put(':');
+    // Member names are nearly always plain: quoted, copied and followed by the colon at once.
+    if (std::all_of(name.begin(), name.end(),
+                    [](char c) { return Plain(static_cast<unsigned char>(c)); })) {
+        char* at = Room(name.size() + 3);
+        at[0] = '"';
+        std::memcpy(at + 1, name.data(), name.size());
+        at[name.size() + 1] = '"';
+        at[name.size() + 2] = ':';
+        size_ += name.size() + 3;
+    } else {
+        AppendString(name);
+        Put(':');
+    }
     afterValue_ = false;
-}
-
-void JsonWriter::PreparedKey(std::string_view prepared) {
-    BeforeValue();
-    Put(prepared);
-    afterValue_ = false;
-}
-
-std::string JsonWriter::PrepareKey(std::string_view name) {
-    JsonWriter writer(name.size() + 3);
-    writer.Key(name);
-    return std::move(writer).Take();
 }
 
 void JsonWriter::EndObject() {

@@ -31,9 +31,6 @@ public:
     void String(std::string_view text);
     void BeginObject();
     void Key(std::string_view name);
-    // A key made once by PrepareKey: its quoted, escaped text and the colon.
-    void PreparedKey(std::string_view prepared);
-    static std::string PrepareKey(std::string_view name);
     void EndObject();
     void BeginArray();
     void EndArray();

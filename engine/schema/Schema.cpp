@@ -6,11 +6,7 @@ namespace engine {
 
 SchemaField::SchemaField(std::string name, FieldFlag flags, std::type_index valueType,
                          bool holdsNumber)
-    : name_(std::move(name)),
-      jsonKey_(JsonWriter::PrepareKey(name_)),
-      flags_(flags),
-      valueType_(valueType),
-      holdsNumber_(holdsNumber) {}
+    : name_(std::move(name)), flags_(flags), valueType_(valueType), holdsNumber_(holdsNumber) {}
 
 SchemaField::~SchemaField() = default;
 
@@ -37,7 +33,7 @@ void SchemaField::WriteKeyedValue(const ValueOps& ops, const void* value, JsonWr
     if (ops.omitted(value, context)) {
         return;
     }
-    out.PreparedKey(jsonKey_);
+    out.Key(name_);
     ops.writeTo(value, out, context);
 }
 

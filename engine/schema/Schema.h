@@ -170,8 +170,6 @@ public:
     virtual ~SchemaField();
 
     const std::string& Name() const { return name_; }
-    // The name as a JSON key, escaped once rather than at every write.
-    const std::string& JsonKey() const { return jsonKey_; }
     FieldFlag Flags() const { return flags_; }
     std::type_index ValueType() const { return valueType_; }
 
@@ -201,7 +199,6 @@ protected:
 
 private:
     std::string name_;
-    std::string jsonKey_;
     FieldFlag flags_;
     std::type_index valueType_;
     bool holdsNumber_;
@@ -498,17 +495,18 @@ concept HasFreeDescribe = requires(Schema<T>& schema) {
 template <typename T>
 concept Described = std::is_class_v<T> &&(HasMemberDescribe<T> || HasFreeDescribe<T>);
 
-// The one schema of a described type, built on first use.
+// The one schema of a described type, built on first use. It lives to the process end and
+// is never destroyed, so an exit runs no destructor per described type.
 template <Described T>
 const Schema<T>& SchemaOf() {
-    static const Schema<T> schema = [] {
-        Schema<T> built;
+    static const Schema<T>& schema = *[] {
+        auto built = std::make_unique<Schema<T>>();
         if constexpr (HasMemberDescribe<T>) {
-            T::Describe(built);
+            T::Describe(*built);
         } else {
-            Describe(built);
+            Describe(*built);
         }
-        return built;
+        return built.release();
     }();
     return schema;
 }
