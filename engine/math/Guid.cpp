@@ -52,22 +52,23 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
     if (!hyphenated && text.size() != 32) {
         return std::nullopt;
     }
+    // Two digits a byte; the hyphens fall between bytes, so they are stepped over there.
     std::array<std::uint8_t, 16> bytes{};
-    int nibble = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (hyphenated && IsHyphenPosition(i)) {
-            if (text[i] != '-') {
+    std::size_t at = 0;
+    for (auto& byte : bytes) {
+        if (hyphenated && IsHyphenPosition(at)) {
+            if (text[at] != '-') {
                 return std::nullopt;
             }
-            continue;
+            ++at;
         }
-        const int value = detail::HexDigitValue(text[i]);
-        if (value < 0) {
+        const int high = detail::HexDigitValue(text[at]);
+        const int low = detail::HexDigitValue(text[at + 1]);
+        if (high < 0 || low < 0) {
             return std::nullopt;
         }
-        auto& byte = bytes[nibble / 2];
-        byte = static_cast<std::uint8_t>(nibble % 2 == 0 ? value << 4 : byte | value);
-        ++nibble;
+        byte = static_cast<std::uint8_t>(high << 4 | low);
+        at += 2;
     }
     return Guid{bytes};
 }
