@@ -199,6 +199,13 @@ void CollisionWorld::Build(ColliderBody& body) {
 }
 
 void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
+    // Bullet takes a kinematic body's velocity from its move since the last step: a rebuilt one
+    // keeps the pose it ended that step with, or it would push others as a still body. One left
+    // out of the world has no such step.
+    const btRigidBody* old = body.Rigid();
+    const bool kinematicBefore = body.inWorld && old != nullptr && old->isKinematicObject();
+    const btTransform lastStepPose =
+        kinematicBefore ? old->getInterpolationWorldTransform() : btTransform::getIdentity();
     Unplace(body);
     SaveMotion(body);
     body.position = pose.position;
@@ -248,6 +255,9 @@ void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
             rigid->setCollisionFlags(rigid->getCollisionFlags() |
                                      btCollisionObject::CF_KINEMATIC_OBJECT);
             rigid->setActivationState(DISABLE_DEACTIVATION);
+            if (kinematicBefore) {
+                rigid->setInterpolationWorldTransform(lastStepPose);
+            }
         } else {
             rigid->setLinearVelocity(ToBullet(rigidbody->Velocity()));
             rigid->setAngularVelocity(ToBullet(rigidbody->AngularVelocity()));
