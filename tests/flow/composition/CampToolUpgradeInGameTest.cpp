@@ -33,6 +33,7 @@
 #include "player/behaviour/PlayerHarvesting.h"
 #include "tests/flow/composition/CampBuildings.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
 #include "ui/hud/AnimatedValueText.h"
@@ -84,11 +85,7 @@ protected:
         return session->RunUntil(until, 600, 1.0F / 60.0F);
     }
     void SaveAndStop() {
-        bool saved = false;
-        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                              [&] { saved = true; });
-        Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(Step([&] { return saved; }));
+        ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
         Stop();
     }
 };

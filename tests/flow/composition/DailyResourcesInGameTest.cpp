@@ -29,6 +29,7 @@
 #include "shop/offers/dialogs/resources/DailyResources3xOfferDialog.h"
 #include "shop/offers/dialogs/resources/ResourceOfferRewardCell.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 
 namespace game {
@@ -76,11 +77,7 @@ protected:
         RunToHub();
     }
     void SavePass() {
-        bool saved = false;
-        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                              [&] { saved = true; });
-        Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(Step([&] { return saved; }));
+        ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
     }
     bool Step(const std::function<bool()>& until) { return session->RunUntil(until, 600, kFrame); }
     IUIManager& Ui() { return *Project<UIManagerProvider>().UIManager; }

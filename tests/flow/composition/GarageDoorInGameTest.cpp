@@ -27,6 +27,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
 #include "ui/core/Button.h"
@@ -95,11 +96,7 @@ protected:
     }
     // An instant save pass of every record, then the run ends.
     void SaveAndStop() {
-        bool saved = false;
-        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                              [&] { saved = true; });
-        Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(Step([&] { return saved; }));
+        ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
         Stop();
     }
 };

@@ -30,6 +30,7 @@
 #include "persistence/records/GarageSaveData.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "ui/controls/TimedActionProgress.h"
 #include "ui/world/WorldSpaceDialog.h"
@@ -115,11 +116,7 @@ protected:
         return session->Host().Settings().GetString(GarageSaveData::Type().Key());
     }
     void SaveAndStop() {
-        bool saved = false;
-        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                              [&] { saved = true; });
-        Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(Step([&] { return saved; }));
+        ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
         Stop();
     }
 };

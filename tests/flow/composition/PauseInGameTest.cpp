@@ -18,6 +18,7 @@
 #include "shop/ExpandableOfferButton.h"
 #include "shop/offers/dialogs/limited/LimitedOfferDialogs.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ScreenTaps.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/Toggle.h"
@@ -113,11 +114,7 @@ TEST_F(PauseInGame, ThePauseButtonPausesAndAMusicSwitchSurvivesARestart) {
     EXPECT_FALSE(pause.IsActive());
     EXPECT_FALSE(Project<ITimeService>().GameIsPaused());
     EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
-    bool saved = false;
-    const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                          [&] { saved = true; });
-    Project<ISaveDataService>().SaveLocalProgress(true);
-    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, 1.0F / 60.0F));
+    ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
 
     Restart();
     RunToHub();

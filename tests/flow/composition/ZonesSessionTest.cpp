@@ -26,6 +26,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "world/services/IWorldObjectsSaveService.h"
 
@@ -86,11 +87,7 @@ TEST_F(Session, TheZonesFacadeReadsTheShippedZonesAndItsRecordsOutliveARestart) 
     const ExpeditionLevelSaveData& record =
         zones.GetZoneLevelSaveData(ExpeditionZoneName::VacationDistrict, 0);
     EXPECT_EQ(record.seed, 0u);
-    bool saved = false;
-    const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                          [&] { saved = true; });
-    Project<ISaveDataService>().SaveLocalProgress(true);
-    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, 1.0F / 60.0F));
+    ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
 
     Project<IGameStateMachine>().RebootGame();
     ASSERT_TRUE(RunUntilState("HarvestingState"));

@@ -21,6 +21,7 @@
 #include "persistence/save/SaveDataRegistry.h"
 #include "platform/sdk/RecordingVantrelPlugin.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 
 namespace game {
@@ -128,11 +129,7 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
                            }),
               sent.end());
 
-    bool saved = false;
-    const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                          [&] { saved = true; });
-    Project<ISaveDataService>().SaveLocalProgress(true);
-    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, 1.0F / 60.0F));
+    ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
     const std::string stored = session->Host().Settings().GetString(GameSaveDataV2::Type().Key());
     EXPECT_NE(stored.find(kFirst), std::string::npos);
     EXPECT_NE(stored.find("PLANE_LANDED"), std::string::npos);

@@ -13,6 +13,7 @@
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/flow/scenes/ScenePiles.h"
 #include "world/destructibles/ResourceBehaviour.h"
@@ -58,11 +59,7 @@ protected:
         return playing;
     }
     void SaveAndWait() {
-        bool saved = false;
-        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                              [&] { saved = true; });
-        Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, 1.0F / 60.0F));
+        ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
     }
 };
 

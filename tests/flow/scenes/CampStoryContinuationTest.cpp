@@ -53,6 +53,7 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/dialogs/PaidReviveDialog.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/HarvestRuns.h"
@@ -417,11 +418,7 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
     ASSERT_TRUE(Within(900, [&] { return Done(kVisitZombieNests); })) << CurrentId();
     ASSERT_TRUE(Within(300, [&] { return CurrentObjective() == nullptr; })) << CurrentId();
 
-    bool saved = false;
-    const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                          [&] { saved = true; });
-    Project<ISaveDataService>().SaveLocalProgress(true);
-    ASSERT_TRUE(Within(600, [&] { return saved; }));
+    ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
     Stop();
     Boot();
     RunToHub();

@@ -14,6 +14,7 @@
 #include "foundation/states/LoadSceneParameters.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
 #include "ui/core/Button.h"
 #include "ui/popups/ModularPopupDisplay.h"
@@ -41,11 +42,7 @@ void HubStage::StorePlayerPastTheLessons() {
 }
 
 void HubStage::SaveAndWait() {
-    bool saved = false;
-    const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                          [&] { saved = true; });
-    Project<ISaveDataService>().SaveLocalProgress(true);
-    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, kFrame));
+    ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
 }
 
 void HubStage::SaveAndReboot() {
