@@ -19,27 +19,18 @@ SphereCapsuleAlgorithm::SphereCapsuleAlgorithm(btPersistentManifold* manifold,
                                                const btCollisionAlgorithmConstructionInfo& info,
                                                const btCollisionObjectWrapper* body0,
                                                const btCollisionObjectWrapper* body1)
-    : btActivatingCollisionAlgorithm(info, body0, body1), manifold_(manifold) {
-    if (manifold_ == nullptr) {
-        manifold_ =
-            m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
-        ownManifold_ = true;
-    }
-}
-
-SphereCapsuleAlgorithm::~SphereCapsuleAlgorithm() {
-    if (ownManifold_ && manifold_ != nullptr) {
-        m_dispatcher->releaseManifold(manifold_);
-    }
+    : ManifoldAlgorithm(manifold, info, body0, body1) {
+    MakeManifold(body0, body1);
 }
 
 void SphereCapsuleAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
                                               const btCollisionObjectWrapper* body1,
                                               const btDispatcherInfo&, btManifoldResult* result) {
-    if (manifold_ == nullptr) {
+    btPersistentManifold* manifold = Manifold();
+    if (manifold == nullptr) {
         return;
     }
-    result->setPersistentManifold(manifold_);
+    result->setPersistentManifold(manifold);
     const bool sphereFirst = body0->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
     const btCollisionObjectWrapper* sphereSide = sphereFirst ? body0 : body1;
     const btCollisionObjectWrapper* capsuleSide = sphereFirst ? body1 : body0;
@@ -55,8 +46,8 @@ void SphereCapsuleAlgorithm::processCollision(const btCollisionObjectWrapper* bo
     const btVector3 apart = centre - nearest;
     const btScalar length = apart.length();
     const btScalar distance = length - sphere.getRadius() - capsule.getRadius();
-    if (distance > manifold_->getContactBreakingThreshold()) {
-        if (ownManifold_) {
+    if (distance > manifold->getContactBreakingThreshold()) {
+        if (OwnsManifold()) {
             result->refreshContactPoints();
         }
         return;
@@ -68,14 +59,8 @@ void SphereCapsuleAlgorithm::processCollision(const btCollisionObjectWrapper* bo
     } else {
         result->addContactPoint(-outward, centre - outward * sphere.getRadius(), distance);
     }
-    if (ownManifold_) {
+    if (OwnsManifold()) {
         result->refreshContactPoints();
-    }
-}
-
-void SphereCapsuleAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
-    if (manifold_ != nullptr && ownManifold_) {
-        manifolds.push_back(manifold_);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/internal/ManifoldAlgorithm.h"
+
 namespace engine::physics_detail {
 
 // The step's algorithm for a trigger and a convex shape where Bullet would run its general
@@ -10,30 +12,17 @@ namespace engine::physics_detail {
 // inside a large zone, was most of the step. The manifold is made and held as that method's
 // is (at the first step, to the end of the pair), so every manifold keeps its place in
 // Bullet's list and the solver meets the real contacts in the same order.
-class TriggerPairAlgorithm : public btActivatingCollisionAlgorithm {
+class TriggerPairAlgorithm : public ManifoldAlgorithm {
 public:
-    TriggerPairAlgorithm(btPersistentManifold* shared,
-                         const btCollisionAlgorithmConstructionInfo& info,
-                         const btCollisionObjectWrapper* body0,
-                         const btCollisionObjectWrapper* body1);
-    ~TriggerPairAlgorithm() override;
+    using ManifoldAlgorithm::ManifoldAlgorithm;
 
     void processCollision(const btCollisionObjectWrapper* body0,
                           const btCollisionObjectWrapper* body1,
                           const btDispatcherInfo& dispatchInfo, btManifoldResult* result) override;
-    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
-                                   btManifoldResult*) override {
-        return 1.0f;
-    }
-    void getAllContactManifolds(btManifoldArray& manifolds) override;
 
     static btCollisionAlgorithm* Create(btCollisionAlgorithmConstructionInfo& info,
                                         const btCollisionObjectWrapper* body0,
                                         const btCollisionObjectWrapper* body1);
-
-private:
-    btPersistentManifold* manifold_ = nullptr;
-    bool ownManifold_ = false;
 };
 
 }  // namespace engine::physics_detail
