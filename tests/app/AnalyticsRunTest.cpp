@@ -93,9 +93,10 @@ TEST(AnalyticsRun, TheHubHarvestSendsTheBootTheCampSnapshotAndTheMergedGains) {
             woodGains.push_back(movement.context);
         }
     }
-    // The gains of the pile merge into one event, sent by the quit's local save. Only the run's
-    // very first movement may go alone, on the next frame, when no local save has restarted the
-    // batch's countdown before it (the auto save's timing decides).
+    // The gains of the harvest merge into one event, sent by a local save. The harvest's gains
+    // come within about 1.3 s, so at most one auto save (every 10 s, in step with the boot,
+    // whose length in frames follows the machine's speed) falls among them and splits them in
+    // two at any gain.
     ASSERT_GE(woodGains.size(), 1U);
     ASSERT_LE(woodGains.size(), 2U) << ::testing::PrintToString(woodGains);
     int sent = 0;
@@ -103,12 +104,10 @@ TEST(AnalyticsRun, TheHubHarvestSendsTheBootTheCampSnapshotAndTheMergedGains) {
         EXPECT_EQ(gain.at("Source"), "harvesting");
         EXPECT_EQ(gain.at("ZoneName"), "CampHub");
         EXPECT_EQ(gain.at("TotalAmount"), sent) << "each carries its first gain's total";
+        EXPECT_GE(gain.at("Amount").get<int>(), 1);
         sent += gain.at("Amount").get<int>();
     }
     EXPECT_EQ(sent, harvest_runs::Wood(save.StoredRecord<game::InventorySaveData>()));
-    if (woodGains.size() == 2U) {
-        EXPECT_EQ(woodGains[0].at("Amount"), 1) << "the lone first movement";
-    }
 
     const RunResult again = RunAshcamp(save, 300);
 
