@@ -30,7 +30,8 @@ constexpr std::string_view kTradeSkips =
     "a second way to skip a running trade: the trader offer's skip button opens the paid skip "
     "dialog with the same ad and gems keys, whose gem skips are its own widgets; nothing opens "
     "this popup";
-constexpr std::string_view kConverters = "no converter building ships in the camp yet";
+constexpr std::string_view kCourierCards =
+    "the courier cards' common base: templates place its resource-converter and producer kinds";
 constexpr std::string_view kNpcSequences =
     "placed with the camp's NPC sequences, a hub feature not landed yet";
 constexpr std::string_view kNpcKinds =
@@ -124,8 +125,9 @@ constexpr std::string_view kMerchantDoor =
     "opens the merchant's room once its building is assembled, and no shipped hub has a merchant "
     "building to repair (the camp's merchant stands in the open)";
 constexpr std::string_view kRepairedConverters =
-    "animates a converter machine repaired as a building, and no shipped converter is one (the "
-    "camp's sawmill, oil extractor and gas refinery carry no repair)";
+    "animates a converter machine through its repair, and the camp ships its converters working: "
+    "its oil extractor and gas refinery carry no repair, though the hub's repair kinds and times "
+    "name them (the sawmill has none)";
 constexpr std::string_view kRescuedNpcs =
     "shows a rescued NPC in a hub; the one NPC a shipped expedition rescues, the scavenger, is "
     "shown in the camp by the scavengers' bike sequence, which this would repeat";
@@ -147,8 +149,13 @@ constexpr std::string_view kClipEventEffects =
     "shipped clips' events go to their own receivers (footsteps, hits, sounds, objectives, the "
     "dialogs' named events)";
 constexpr std::string_view kProducers =
-    "a producing building's piece: no shipped hub chunk holds a `Produce` building and no "
-    "\"Prefabs/UI/SmallProduceDialog\" template ships";
+    "the legacy producers of the camp's oil extractor and gas refinery, which the camp ships as "
+    "converters: every start empties the producers' list (moving the two buildings' batches into "
+    "the converters' records), so a placed producer would make the camp's crude oil and gas twice";
+constexpr std::string_view kProducerDialogs =
+    "a legacy producer's dialog, made or opened only by the producer's `ProduceUiTrigger` (so no "
+    "\"Prefabs/UI/SmallProduceDialog\" template ships); the camp's oil extractor and gas "
+    "refinery show their converters' widgets instead";
 constexpr std::string_view kCistern =
     "the cistern pump of a hub chunk, which no shipped chunk holds yet";
 constexpr std::string_view kTrain =
@@ -241,7 +248,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ConstantRotation", kTurnedByOwners},
     {"ConstrainToScreenSize", kSelfFitting},
     {"ConvertResourcesFromCourierObjective", kKinds},
-    {"CourierConverterWidget", kConverters},
+    {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNpcSequences},
     {"DeliverResourceObjective", kKinds},
@@ -267,7 +274,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionRepairableButtonWidget", kUniqueItemRequirements},
     {"ExpeditionUniqueItemButtonWidget", kUniqueItemRequirements},
     {"FloatingTextInfo", kFloatingTextKinds},
-    {"GasProduceDialog", kProducers},
+    {"GasProduceDialog", kProducerDialogs},
     {"Gates", kGateResources},
     {"GiveResourceOnAssemble", kResourceRain},
     {"GuardsNpcSequence", kNpcSequences},
@@ -307,7 +314,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcSequenceElementSpeechBubbleTitleAndButton", kNpcSequences},
     {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
-    {"OilProduceDialog", kProducers},
+    {"OilProduceDialog", kProducerDialogs},
     {"OpenGasOffer",
      "the one shipped screen that asks for gas, the boss requirements panel, has its own "
      "get-more button with the same rule, which this button would repeat"},
@@ -353,7 +360,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "get-more button and the paid get-resource dialog"},
     {"SkipTradePopup", kTradeSkips},
     {"SkipWithGemsButton", kTradeSkips},
-    {"SmallProduceDialog", kProducers},
+    {"SmallProduceDialog", kProducerDialogs},
     {"SpawnEnemiesOnBuildingAssemble",
      "no shipped building sends enemies when assembled: the garage door is assembled from the "
      "first minutes on, the scavengers' bike belongs to their chain and the bunker generator "
