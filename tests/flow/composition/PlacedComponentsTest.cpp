@@ -235,8 +235,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ClipPlayOnEnable", kAnimatorsOfOwners},
     {"CollisionTrigger", kTriggerKinds},
     {"CompleteCircuitMiniGameObjective", kKinds},
-    {"CompleteCurrentZoneAllLevels", kKinds},
-    {"CompleteExpeditionObjective", kKinds},
     {"ConnectWiresObjective", kKinds},
     {"ConstantRotation", kTurnedByOwners},
     {"ConstrainToScreenSize", kSelfFitting},
