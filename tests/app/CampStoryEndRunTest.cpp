@@ -21,13 +21,13 @@ using ::testing::Contains;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-// A player back in the camp from the zombie nests, two of the district's three levels won: the
+// A player past the camp's mini-games, two of the district's three levels won: the
 // panel asks for the district's levels. With every level of every zone won, the next start
 // finds both last steps done, the panel passing through them to ask for nothing; the
 // expeditions step is not kept as done, so it is asked for again at every start.
-TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheZonesLevelsUntilEveryLevelIsWon) {
+TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLevelIsWon) {
     SaveFolder save;
-    save.StoreRecord(camp_story_end::PlayerAtTheNests());
+    save.StoreRecord(camp_story_end::PlayerAtTheLevels());
     game::ExpeditionsSaveData expeditions;
     camp_story_end::WinLevels(expeditions, ExpeditionZoneName::VacationDistrict, 3, 2);
     save.StoreRecord(expeditions);
@@ -66,6 +66,18 @@ TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheZonesLevelsUntilEveryLevelIs
     const std::vector<std::string>& camp = harvest_runs::CampHub(progress).completedObjectives;
     EXPECT_THAT(camp, Contains(camp_story_end::kCurrentZoneObjective));
     EXPECT_THAT(camp, Not(Contains(camp_story_end::kExpeditionsObjective)));
+}
+
+// A player back in the camp from the zombie nests: the panel asks for the fuse box.
+TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheFuseBox) {
+    SaveFolder save;
+    save.StoreRecord(camp_story_end::CampPlayerWith(camp_story_end::kStoryToTheNests));
+
+    const RunResult nests = RunAshcamp(save, 400);
+
+    ASSERT_EQ(nests.exitCode, 0) << nests.log;
+    EXPECT_TRUE(nests.errors.empty()) << nests.log;
+    EXPECT_THAT(nests.objectives, Contains("Repair the fuse box 0/1")) << nests.log;
 }
 
 }  // namespace camp_story_end_run

@@ -12,6 +12,8 @@
 // every step before them done, and the expedition levels won so far.
 namespace camp_story_end {
 
+inline constexpr const char* kFuseBoxObjective = "2c6d9e41-7b85-4f0a-b3d2-95e1a8c07f34";
+inline constexpr const char* kCircuitPanelObjective = "a93f0b27-5e1c-4d68-8a47-1cb6f2e9d085";
 inline constexpr const char* kCurrentZoneObjective = "5b0e7c2a-94d1-4f63-a8e5-3c71d2f90b46";
 inline constexpr const char* kExpeditionsObjective = "e7a4f190-2c3b-4d8e-9f56-81b0a6c3d2e7";
 
@@ -26,11 +28,20 @@ inline const std::vector<std::string> kStoryToTheNests = {
     "e541d990-f998-48c1-a132-a3905d8291fe", "37ffb93b-ae33-4fd8-89b8-0cff8e87eea1",
     "fea9b7a8-588f-4c82-9c35-ec119de94b4e", "86568f5c-4d2e-474f-a5be-e7538743240d"};
 
-inline game::GameSaveDataV2 PlayerAtTheNests() {
+// A camp player, past the first lessons, with those steps of the story done.
+inline game::GameSaveDataV2 CampPlayerWith(const std::vector<std::string>& done) {
     game::GameSaveDataV2 record = harvest_runs::HubHarvester();
-    record.mapsData[game::MapType::CampHub].completedObjectives = kStoryToTheNests;
+    record.mapsData[game::MapType::CampHub].completedObjectives = done;
     record.completedTutorials.push_back("MovementTutorial");
     return record;
+}
+
+// The story done up to the levels of the zones: the steps to the nests, then the fuse box and
+// the circuit panel.
+inline game::GameSaveDataV2 PlayerAtTheLevels() {
+    std::vector<std::string> done = kStoryToTheNests;
+    done.insert(done.end(), {kFuseBoxObjective, kCircuitPanelObjective});
+    return CampPlayerWith(done);
 }
 
 // Records for the zone's first `levels` levels, those already stored kept, the first `won` of

@@ -264,8 +264,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ClickNpcSpeechBubbleObjective", kNpcSequences},
     {"ClipPlayOnEnable", kAnimatorsOfOwners},
     {"CollisionTrigger", kTriggerKinds},
-    {"CompleteCircuitMiniGameObjective", kKinds},
-    {"ConnectWiresObjective", kKinds},
     {"ConstantRotation", kTurnedByOwners},
     {"ConstrainToScreenSize", kSelfFitting},
     {"ConvertResourcesFromCourierObjective", kKinds},

@@ -80,6 +80,8 @@ constexpr const char* kRescueScavenger = "e541d990-f998-48c1-a132-a3905d8291fe";
 constexpr const char* kStartScavenge = "37ffb93b-ae33-4fd8-89b8-0cff8e87eea1";
 constexpr const char* kDefeatHotelBoss = "fea9b7a8-588f-4c82-9c35-ec119de94b4e";
 constexpr const char* kVisitZombieNests = "86568f5c-4d2e-474f-a5be-e7538743240d";
+constexpr const char* kFuseBox = camp_story_end::kFuseBoxObjective;
+constexpr const char* kCircuitPanel = camp_story_end::kCircuitPanelObjective;
 constexpr const char* kCompleteCurrentZone = camp_story_end::kCurrentZoneObjective;
 constexpr const char* kCompleteExpeditions = camp_story_end::kExpeditionsObjective;
 constexpr const char* kScavenger = "1f86031c-5285-4dfc-ac81-a9425960a057";
@@ -343,7 +345,7 @@ protected:
 // From the generator on, each new step becomes current once the one before is done, its deed
 // completes it and the next follows; the steps done away from the camp complete as the camp
 // loads again (the level's first play, the scavenger's rescue in level 2, the boss's kill, a
-// nest played). A start after them asks for the levels of the zones.
+// nest played). A start after them asks for the fuse box.
 TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeaturesInTurn) {
     ASSERT_NO_FATAL_FAILURE(BootPastTheGenerator());
     std::vector<std::string> registered;
@@ -351,7 +353,8 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
         registered.push_back(objective ? objective->Id() : "<gone>");
     }
     std::vector<std::string> story = kCampStory;
-    story.insert(story.end(), {kCompleteCurrentZone, kCompleteExpeditions});
+    story.insert(story.end(),
+                 {kFuseBox, kCircuitPanel, kCompleteCurrentZone, kCompleteExpeditions});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();
@@ -421,14 +424,14 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
     ASSERT_NO_FATAL_FAILURE(PlayTheFirstNest());
     EXPECT_EQ(Held("ZombieNestsGasMask"), 0) << "the level's mask";
     ASSERT_TRUE(Within(900, [&] { return Done(kVisitZombieNests); })) << CurrentId();
-    // The zone step follows the player's zones until every level of them is won.
-    ASSERT_TRUE(Current(kCompleteCurrentZone)) << CurrentId();
+    // The camp's mini-games come next, played in the camp.
+    ASSERT_TRUE(Current(kFuseBox)) << CurrentId();
 
     ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
     Stop();
     Boot();
     RunToHub();
-    EXPECT_TRUE(Current(kCompleteCurrentZone)) << CurrentId();
+    EXPECT_TRUE(Current(kFuseBox)) << CurrentId();
     const auto progress = Project<ISaveDataService>().LoadData<GameSaveDataV2>();
     for (const std::string& id : kCampStory) {
         EXPECT_THAT(progress->mapsData.At(MapType::CampHub).completedObjectives,

@@ -17,7 +17,8 @@
 #include "tests/support/CampStoryEnd.h"
 #include "ui/core/Button.h"
 
-// The camp's last steps, on the shipped camp: past the zombie nests the story asks for the
+// The camp's last steps, on the shipped camp: past the nests and the camp's mini-games the
+// story asks for the
 // levels of the zone the player has reached, zone after zone, then for every level left in
 // every zone, a step that comes back at each load.
 
@@ -31,13 +32,13 @@ using Zone = ExpeditionZoneName;
 
 class CampStoryExpeditions : public session_test::HubStage {
 protected:
-    // A player with the story done to the nests and the first two levels of the vacation
+    // A player with the story done to the zones' levels and the first two levels of the vacation
     // district won; its third level is open.
     void StartInCamp() {
         StoreEveryRecord();
         engine::WriteBatch batch;
         batch.SetString(GameSaveDataV2::Type().Key(),
-                        GameSaveDataV2::Type().Write(camp_story_end::PlayerAtTheNests()));
+                        GameSaveDataV2::Type().Write(camp_story_end::PlayerAtTheLevels()));
         ExpeditionsSaveData expeditions;
         camp_story_end::WinLevels(expeditions, Zone::VacationDistrict, 3, 2);
         batch.SetString(ExpeditionsSaveData::Type().Key(),
@@ -72,7 +73,7 @@ protected:
 // and follows the player from zone to zone; it is done when the camp loads with every level of
 // every zone won, and the expeditions step after it is then done at each load without being
 // kept as done.
-TEST_F(CampStoryExpeditions, PastTheNestsTheCampAsksForTheLevelsOfEachZoneInTurn) {
+TEST_F(CampStoryExpeditions, PastItsMiniGamesTheCampAsksForTheLevelsOfEachZoneInTurn) {
     ASSERT_NO_FATAL_FAILURE(StartInCamp());
     ASSERT_TRUE(CurrentIs(kCurrentZoneObjective)) << CurrentId();
     EXPECT_EQ(Current()->Name(), "Complete all levels in Vacation District");
