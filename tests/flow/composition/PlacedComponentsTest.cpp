@@ -51,9 +51,39 @@ constexpr std::string_view kBattlepassList =
     "recycling-list parts no shipped list needs: the skins battle-pass page, the one shipped "
     "recycling list, scrolls vertically without nesting or snapping";
 constexpr std::string_view kPressedObjectives =
-    "no shipped objective is done by a popup's press: each objective of the camp and the "
-    "tutorial zone is done by its own deed (a repair, a gathering, a break, a walk, a find, an "
-    "upgrade, a defence, a lock's taps)";
+    "no shipped objective is completed by a button it listens to, a popup's or any other: each "
+    "step of the camp and the tutorial zone completes on what its deed changes in the game (a "
+    "repair, a gathering, a break, a walk, a find, an upgrade, a defence, a lock's taps, a batch, "
+    "a deal, a scavenge, a trip away)";
+constexpr std::string_view kOtherHubs =
+    "it asks for a trip to another hub map, and the camp is the one hub that ships (the airport "
+    "and the island hub do not)";
+constexpr std::string_view kHubRescueKills =
+    "it counts the zombies around an NPC trapped in a hub (the hub rescue's kill counter), and no "
+    "shipped camp chunk holds a hub rescue";
+constexpr std::string_view kRepairSteps =
+    "a step for one resource placed into a building under repair: every shipped repair step (the "
+    "garage door, the bunker's generator, the tutorial zone's truck) asks for the whole repair";
+constexpr std::string_view kBreakSteps =
+    "a step done by breaking any one of several resources: every shipped break step names its "
+    "one resource (the camp's scrap car, the tutorial zone's bush and barrier)";
+constexpr std::string_view kStoryLevels =
+    "a story level that ends with a resource's death: the shipped story levels end with their "
+    "objectives (the camp's garage door and tool, the tutorial zone's gun)";
+constexpr std::string_view kCinematicSteps =
+    "the camp's one cinematic, the garage door's, plays when its repair step is done; no shipped "
+    "step is a cinematic to watch or plays one while it is current, and the tutorial zone's and "
+    "the drives' cinematics have their own starters";
+constexpr std::string_view kTradeAmounts =
+    "the camp's trade step asks for a deal started with its trader; no shipped step asks for an "
+    "amount of a resource got by trading";
+constexpr std::string_view kSeveralClips =
+    "no shipped objective's reaction plays more than one clip: the yard's flag, the one clip a "
+    "completed objective plays, is played by its single-clip reaction";
+constexpr std::string_view kStoryResourcesSpent =
+    "no shipped step hands out a resource meant only for itself that must go once it is done: the "
+    "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
+    "the like)";
 constexpr std::string_view kInformingPopups =
     "a popup kind without a primary button, a panel that only informs: no shipped world point "
     "shows information without an action";
@@ -237,24 +267,20 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CinematicsTrigger", kCinematicStarts},
     {"CisternPump", kCistern},
     {"CisternPumpModularPopup", kCistern},
-    {"ClickButtonObjective", kKinds},
+    {"ClickButtonObjective", kPressedObjectives},
     {"ClickNpcSpeechBubbleObjective", kNpcSequences},
     {"ClipPlayOnEnable", kAnimatorsOfOwners},
     {"CollisionTrigger", kTriggerKinds},
-    {"CompleteCircuitMiniGameObjective", kKinds},
-    {"CompleteCurrentZoneAllLevels", kKinds},
-    {"CompleteExpeditionObjective", kKinds},
-    {"ConnectWiresObjective", kKinds},
     {"ConstantRotation", kTurnedByOwners},
     {"ConstrainToScreenSize", kSelfFitting},
     {"ConvertResourcesFromCourierObjective", kKinds},
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNpcSequences},
-    {"DeliverResourceObjective", kKinds},
+    {"DeliverResourceObjective", kRepairSteps},
     {"DeliverResourceToNpcObjective", kKinds},
-    {"DestroyObjectLevelEvent", kKinds},
-    {"DestroyOneOfObjectsObjective", kKinds},
+    {"DestroyObjectLevelEvent", kStoryLevels},
+    {"DestroyOneOfObjectsObjective", kBreakSteps},
     {"DisableCameraLogic", kSecondaryCameras},
     {"DisableDarknessWhileCinematicActive", kCinematicDarkness},
     {"DisableEffectsOnDeath",
@@ -266,7 +292,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DynamicUpgradeTruckObjective", kKinds},
     {"EnhancerNpcSequence", kNpcSequences},
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
-    {"EnterHubObjective", kKinds},
+    {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},
     {"ExpandableInternetButton", kPanelEntries},
     {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},
@@ -281,7 +307,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"HermitNpcSequence", kNpcSequences},
     {"HidableUi", kShownByNone},
     {"HubBridgeAreaTrigger", kBridge},
-    {"KillSpecificEnemiesObjective", kKinds},
+    {"KillSpecificEnemiesObjective", kHubRescueKills},
     {"LevelUpTruckObjective", kKinds},
     {"LoadSceneAfterCinematic", kCinematicLoads},
     {"LocalizedSafeText", kSafeTexts},
@@ -324,7 +350,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PilotMapHandler", kNpcSequences},
     {"PilotNpcSequence", kNpcSequences},
     {"PlayAnimationOnEnableUnscaledTime", kAnimatorsOfOwners},
-    {"PlayMultipleAnimationsOnCompletedObjective", kKinds},
+    {"PlayMultipleAnimationsOnCompletedObjective", kSeveralClips},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
@@ -333,7 +359,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Produce", kProducers},
     {"ProduceUiTrigger", kProducers},
     {"PumpCisternFuelObjective", kKinds},
-    {"RemoveResourceAfterObjectiveCompleted", kKinds},
+    {"RemoveResourceAfterObjectiveCompleted", kStoryResourcesSpent},
     {"RepairableResourceConverterAnimation", kRepairedConverters},
     {"RequestNavigationRescanOnObjectiveCompleted", kObjectivePassages},
     {"RescueNpcInHubObjective", kKinds},
@@ -351,7 +377,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "group sells through a plain one"},
     {"ShopDialogGroupWidget",
      "the shop groups' common base: every group of the shop's pages names its own kind"},
-    {"ShowCinematicOnObjective", kKinds},
+    {"ShowCinematicOnObjective", kCinematicSteps},
     {"ShowComingSoonDialogOnAssemble", kComingSoon},
     {"SimpleSnapModule", kBattlepassList},
     {"SkipToolUpgradeWithGemsButton",
@@ -381,11 +407,11 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
     {"TitleAndImageModularPopup", kInformingPopups},
     {"TitleDescriptionImageModularPopup", kInformingPopups},
-    {"TradeResourcesObjective", kKinds},
+    {"TradeResourcesObjective", kTradeAmounts},
     {"TrainRepairableBehaviour", kTrain},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},
-    {"WatchCinematicObjective", kKinds},
+    {"WatchCinematicObjective", kCinematicSteps},
     {"WendriksIslandHubScene", kIsland},
 };
 

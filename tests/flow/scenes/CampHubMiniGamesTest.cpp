@@ -24,13 +24,19 @@
 #include "minigames/games/wire/WireConnector.h"
 #include "minigames/games/wire/WireMiniGameDialog.h"
 #include "minigames/games/wire/WireWidget.h"
+#include "objectives/IObjectiveSystem.h"
+#include "objectives/Objective.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "tests/support/CampStoryEnd.h"
 #include "ui/core/Button.h"
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupKinds.h"
 
 namespace game {
 namespace {
+
+using camp_story_end::kCircuitPanelObjective;
+using camp_story_end::kFuseBoxObjective;
 
 // The camp's three mini-game spots, played with the finger as a player plays them.
 class CampHubMiniGames : public session_test::HubStage {
@@ -80,6 +86,41 @@ protected:
         auto* display = Named<ModularPopupDisplay>(spot);
         return display != nullptr ? display->gameObject()->GetComponent<T>() : nullptr;
     }
+
+    // The fuse box's three wires linked and its game closed.
+    void WinTheFuseBox() {
+        DefaultBaseModularPopup* popup = Reach("FuseBox");
+        ASSERT_TRUE(Shown(popup));
+        popup->PrimaryButton()->ForceClick();
+        Seconds(0.5F);
+        auto* dialog = SceneUi().GetDialog<WireMiniGameDialog>();
+        ASSERT_TRUE(dialog != nullptr && dialog->IsActive());
+        for (WireType colour : {WireType::Red, WireType::Blue, WireType::Yellow}) {
+            Drag(Middle(*dialog->GetWireByType(WireAlignment::Left, colour)),
+                 Middle(*dialog->GetWireByType(WireAlignment::Right, colour)));
+        }
+        Seconds(2.0F);
+        EXPECT_FALSE(dialog->IsActive());
+    }
+    // The circuit panel's pieces turned onto their marks and its game closed.
+    void WinTheCircuitPanel() {
+        DefaultBaseModularPopup* popup = Reach("CircuitPanel");
+        ASSERT_TRUE(Shown(popup));
+        popup->PrimaryButton()->ForceClick();
+        Frames(7);
+        auto* dialog = SceneUi().GetDialog<CircuitMiniGameDialog>();
+        ASSERT_TRUE(dialog != nullptr && dialog->IsActive());
+        for (CircuitWidget* piece : dialog->Board()->Pieces()) {
+            for (int tap = 0; tap < 3 && piece->Direction() != piece->targetDirection; ++tap) {
+                TapAt(Middle(*piece->button.Get()));
+            }
+            Seconds(0.6F);
+        }
+        Seconds(1.4F);
+        EXPECT_FALSE(dialog->IsActive());
+    }
+    Objective* CurrentStep() { return Project<IObjectiveSystem>().GetCurrentObjective(); }
+    bool StepDone(const char* id) { return Project<IObjectiveSystem>().IsObjectiveCompleted(id); }
 };
 
 TEST_F(CampHubMiniGames, TheFuseBoxsWiresAreLinkedByDragsAndItsWinHidesThePopupForGood) {
@@ -307,6 +348,41 @@ TEST_F(CampHubMiniGames, TheCircuitPanelsPiecesAreTurnedByTapsAndTheWayPastItOpe
     EXPECT_EQ(dialog->Board()->MinigameType(), PieceRotatingMinigameType::Wires)
         << "the board the starter gave stays remembered";
     EXPECT_EQ(dialog->Board()->CompletedCount(), 0) << "a new copy";
+}
+
+// Past the zombie nests the story asks for the fuse box and then the circuit panel, each done by
+// its game won while it is the step asked for: the panel won while the fuse box is asked for
+// counts for nothing, and the camp offers the panel again at its next load.
+TEST_F(CampHubMiniGames, PastTheNestsTheStoryAsksForTheFuseBoxThenTheCircuitPanel) {
+    ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::kStoryToTheNests));
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return CurrentStep() != nullptr && CurrentStep()->Id() == kFuseBoxObjective; }, 300,
+        kFrame));
+    EXPECT_EQ(CurrentStep()->Name(), "Repair the fuse box");
+    ASSERT_NE(CurrentStep()->FollowTarget(), nullptr) << "the camera pans to the fuse box";
+    EXPECT_EQ(CurrentStep()->FollowTarget()->Parent(), Named<engine::Transform>("FuseBox"));
+
+    ASSERT_NO_FATAL_FAILURE(WinTheCircuitPanel());
+    Frames(30);
+    EXPECT_FALSE(StepDone(kCircuitPanelObjective)) << "won before it was asked for";
+    ASSERT_NO_FATAL_FAILURE(WinTheFuseBox());
+    ASSERT_TRUE(session->RunUntil([&] { return StepDone(kFuseBoxObjective); }, 120, kFrame));
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return CurrentStep() != nullptr && CurrentStep()->Id() == kCircuitPanelObjective; },
+        300, kFrame));
+    EXPECT_EQ(CurrentStep()->Name(), "Repair the circuit panel");
+    EXPECT_FALSE(Shown(Reach("CircuitPanel"))) << "a won game's popup stays hidden";
+
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    ASSERT_NO_FATAL_FAILURE(WinTheCircuitPanel());
+    EXPECT_TRUE(session->RunUntil([&] { return StepDone(kCircuitPanelObjective); }, 120, kFrame));
+    EXPECT_TRUE(StepDone(kFuseBoxObjective));
+    EXPECT_TRUE(session->RunUntil(
+        [&] {
+            return CurrentStep() != nullptr &&
+                   CurrentStep()->Id() == camp_story_end::kCurrentZoneObjective;
+        },
+        300, kFrame));
 }
 
 }  // namespace

@@ -55,6 +55,7 @@
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "tests/support/CampStoryEnd.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/HarvestRuns.h"
 #include "ui/core/Button.h"
@@ -79,6 +80,10 @@ constexpr const char* kRescueScavenger = "e541d990-f998-48c1-a132-a3905d8291fe";
 constexpr const char* kStartScavenge = "37ffb93b-ae33-4fd8-89b8-0cff8e87eea1";
 constexpr const char* kDefeatHotelBoss = "fea9b7a8-588f-4c82-9c35-ec119de94b4e";
 constexpr const char* kVisitZombieNests = "86568f5c-4d2e-474f-a5be-e7538743240d";
+constexpr const char* kFuseBox = camp_story_end::kFuseBoxObjective;
+constexpr const char* kCircuitPanel = camp_story_end::kCircuitPanelObjective;
+constexpr const char* kCompleteCurrentZone = camp_story_end::kCurrentZoneObjective;
+constexpr const char* kCompleteExpeditions = camp_story_end::kExpeditionsObjective;
 constexpr const char* kScavenger = "1f86031c-5285-4dfc-ac81-a9425960a057";
 
 // The camp's registry: its shipped steps up to the generator, then the new ones.
@@ -340,14 +345,17 @@ protected:
 // From the generator on, each new step becomes current once the one before is done, its deed
 // completes it and the next follows; the steps done away from the camp complete as the camp
 // loads again (the level's first play, the scavenger's rescue in level 2, the boss's kill, a
-// nest played). A start after the last step asks for nothing more.
+// nest played). A start after them asks for the fuse box.
 TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeaturesInTurn) {
     ASSERT_NO_FATAL_FAILURE(BootPastTheGenerator());
     std::vector<std::string> registered;
     for (const auto& objective : Project<IObjectiveSystem>().Objectives()) {
         registered.push_back(objective ? objective->Id() : "<gone>");
     }
-    EXPECT_EQ(registered, kCampStory) << "the shipped steps first, as they were";
+    std::vector<std::string> story = kCampStory;
+    story.insert(story.end(),
+                 {kFuseBox, kCircuitPanel, kCompleteCurrentZone, kCompleteExpeditions});
+    EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();
     EXPECT_EQ(CurrentObjective()->Name(), "Upgrade the truck in the garage");
@@ -416,14 +424,14 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
     ASSERT_NO_FATAL_FAILURE(PlayTheFirstNest());
     EXPECT_EQ(Held("ZombieNestsGasMask"), 0) << "the level's mask";
     ASSERT_TRUE(Within(900, [&] { return Done(kVisitZombieNests); })) << CurrentId();
-    ASSERT_TRUE(Within(300, [&] { return CurrentObjective() == nullptr; })) << CurrentId();
+    // The camp's mini-games come next, played in the camp.
+    ASSERT_TRUE(Current(kFuseBox)) << CurrentId();
 
     ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
     Stop();
     Boot();
     RunToHub();
-    Frames(300);
-    EXPECT_EQ(CurrentObjective(), nullptr) << CurrentId();
+    EXPECT_TRUE(Current(kFuseBox)) << CurrentId();
     const auto progress = Project<ISaveDataService>().LoadData<GameSaveDataV2>();
     for (const std::string& id : kCampStory) {
         EXPECT_THAT(progress->mapsData.At(MapType::CampHub).completedObjectives,

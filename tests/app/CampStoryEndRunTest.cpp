@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/contracts/expeditions/ExpeditionZoneName.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "tests/app/AshcampRun.h"
+#include "tests/support/CampStoryEnd.h"
+#include "tests/support/HarvestRuns.h"
+
+namespace camp_story_end_run {
+
+using app_test::RunAshcamp;
+using app_test::RunResult;
+using app_test::SaveFolder;
+using game::ExpeditionZoneName;
+using ::testing::Contains;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+// A player past the camp's mini-games, two of the district's three levels won: the
+// panel asks for the district's levels. With every level of every zone won, the next start
+// finds both last steps done, the panel passing through them to ask for nothing; the
+// expeditions step is not kept as done, so it is asked for again at every start.
+TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLevelIsWon) {
+    SaveFolder save;
+    save.StoreRecord(camp_story_end::PlayerAtTheLevels());
+    game::ExpeditionsSaveData expeditions;
+    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::VacationDistrict, 3, 2);
+    save.StoreRecord(expeditions);
+
+    const RunResult district = RunAshcamp(save, 400);
+
+    ASSERT_EQ(district.exitCode, 0) << district.log;
+    EXPECT_TRUE(district.errors.empty()) << district.log;
+    EXPECT_THAT(district.objectives,
+                Contains(StartsWith("Complete all levels in Vacation District 2/3")))
+        << district.log;
+
+    expeditions = save.StoredRecord<game::ExpeditionsSaveData>();
+    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::VacationDistrict, 3, 3);
+    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::ShoppingMall, 2, 2);
+    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::TrainCrash, 3, 3);
+    save.StoreRecord(expeditions);
+
+    // The zones past the train crash do not ship: with every shipped level won, the check of
+    // which enemies are unlocked walks on into them at each scene, as the zones' rules log it.
+    const app_test::ExpectedErrors unshipped = {
+        {"Expedition zone config for MilitaryBase is null", "the military base does not ship"},
+        {"Expedition zone config for Museum is null", "the museum does not ship"},
+        {"Expedition zone config for MovieStudio is null", "the movie studio does not ship"},
+        {"Expedition zone config for Locked1 is null", "a locked zone, not shipped"},
+        {"Expedition zone config for Locked2 is null", "a locked zone, not shipped"},
+        {"Expedition zone config for Locked3 is null", "a locked zone, not shipped"}};
+    const RunResult won = RunAshcamp(save, 400, {}, {}, unshipped);
+
+    ASSERT_EQ(won.exitCode, 0) << won.log;
+    EXPECT_THAT(won.objectives, Contains(StartsWith("Complete every expedition level")))
+        << "passed through on the way out";
+    ASSERT_FALSE(won.objectives.empty());
+    EXPECT_EQ(won.objectives.back(), "hidden") << "nothing more is asked for";
+    const game::GameSaveDataV2 progress = save.StoredRecord<game::GameSaveDataV2>();
+    const std::vector<std::string>& camp = harvest_runs::CampHub(progress).completedObjectives;
+    EXPECT_THAT(camp, Contains(camp_story_end::kCurrentZoneObjective));
+    EXPECT_THAT(camp, Not(Contains(camp_story_end::kExpeditionsObjective)));
+}
+
+// A player back in the camp from the zombie nests: the panel asks for the fuse box.
+TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheFuseBox) {
+    SaveFolder save;
+    save.StoreRecord(camp_story_end::CampPlayerWith(camp_story_end::kStoryToTheNests));
+
+    const RunResult nests = RunAshcamp(save, 400);
+
+    ASSERT_EQ(nests.exitCode, 0) << nests.log;
+    EXPECT_TRUE(nests.errors.empty()) << nests.log;
+    EXPECT_THAT(nests.objectives, Contains("Repair the fuse box 0/1")) << nests.log;
+}
+
+}  // namespace camp_story_end_run

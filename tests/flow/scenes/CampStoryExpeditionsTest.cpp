@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/storage/WriteBatch.h"
+#include "expeditions/IZonesFacade.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "objectives/IObjectiveSystem.h"
+#include "objectives/Objective.h"
+#include "objectives/hud/ObjectiveDialog.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "tests/flow/scenes/HubStage.h"
+#include "tests/support/CampStoryEnd.h"
+#include "ui/core/Button.h"
+
+// The camp's last steps, on the shipped camp: past the nests and the camp's mini-games the
+// story asks for the
+// levels of the zone the player has reached, zone after zone, then for every level left in
+// every zone, a step that comes back at each load.
+
+// Named apart from the other camp tests the build may compile beside it.
+namespace game::camp_story_expeditions {
+namespace {
+
+using camp_story_end::kCurrentZoneObjective;
+using camp_story_end::kExpeditionsObjective;
+using Zone = ExpeditionZoneName;
+
+class CampStoryExpeditions : public session_test::HubStage {
+protected:
+    // A player with the story done to the zones' levels and the first two levels of the vacation
+    // district won; its third level is open.
+    void StartInCamp() {
+        StoreEveryRecord();
+        engine::WriteBatch batch;
+        batch.SetString(GameSaveDataV2::Type().Key(),
+                        GameSaveDataV2::Type().Write(camp_story_end::PlayerAtTheLevels()));
+        ExpeditionsSaveData expeditions;
+        camp_story_end::WinLevels(expeditions, Zone::VacationDistrict, 3, 2);
+        batch.SetString(ExpeditionsSaveData::Type().Key(),
+                        ExpeditionsSaveData::Type().Write(expeditions));
+        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        panel = SceneUi().GetDialog<ObjectiveDialog>();
+        ASSERT_NE(panel, nullptr);
+    }
+    Objective* Current() { return Project<IObjectiveSystem>().GetCurrentObjective(); }
+    // The panel has moved the camp on to that step.
+    bool CurrentIs(const char* id) {
+        return session->RunUntil([&] { return Current() != nullptr && Current()->Id() == id; }, 300,
+                                 kFrame);
+    }
+    std::string CurrentId() { return Current() != nullptr ? Current()->Id() : "<none>"; }
+    void CompleteZone(Zone zone, int levels) {
+        for (int level = 0; level < levels; ++level) {
+            Project<IZonesFacade>().CompleteLevel(zone, level);
+        }
+    }
+    std::vector<std::string> CampCompleted() {
+        const auto progress = Project<ISaveDataService>().LoadData<GameSaveDataV2>();
+        return progress->mapsData.At(MapType::CampHub).completedObjectives;
+    }
+
+    ObjectiveDialog* panel = nullptr;
+};
+
+// The zone step counts the won levels of the zone the player has reached, read as it starts,
+// and follows the player from zone to zone; it is done when the camp loads with every level of
+// every zone won, and the expeditions step after it is then done at each load without being
+// kept as done.
+TEST_F(CampStoryExpeditions, PastItsMiniGamesTheCampAsksForTheLevelsOfEachZoneInTurn) {
+    ASSERT_NO_FATAL_FAILURE(StartInCamp());
+    ASSERT_TRUE(CurrentIs(kCurrentZoneObjective)) << CurrentId();
+    EXPECT_EQ(Current()->Name(), "Complete all levels in Vacation District");
+    EXPECT_EQ(Current()->PointsCollected(), 2);
+    EXPECT_EQ(Current()->GetPointsRequirement(), 3);
+    EXPECT_EQ(panel->currentObjectiveTitle->GetText(), "Complete all levels in Vacation District");
+
+    panel->showObjectiveButton->ForceClick();
+    Frames(30);
+    auto* levels = SceneUi().GetDialog<ExpeditionZoneLevelsDialog>();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_TRUE(levels->IsActive()) << "the step's tap opens the zone's levels";
+
+    CompleteZone(Zone::VacationDistrict, 3);
+    Frames(120);
+    EXPECT_EQ(Current()->Name(), "Complete all levels in Vacation District")
+        << "the zone is read when the step starts";
+    ASSERT_NO_FATAL_FAILURE(EnterHubScene("CampHub"));
+    ASSERT_TRUE(CurrentIs(kCurrentZoneObjective)) << CurrentId();
+    EXPECT_EQ(Current()->Name(), "Complete all levels in Shopping Mall");
+    EXPECT_EQ(Current()->PointsCollected(), 0);
+    EXPECT_EQ(Current()->GetPointsRequirement(), 1) << "the mall's first level is open";
+
+    CompleteZone(Zone::ShoppingMall, 2);
+    CompleteZone(Zone::TrainCrash, 3);
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_NO_FATAL_FAILURE(EnterHubScene("CampHub"));
+        ASSERT_TRUE(session->RunUntil([&] { return Current() == nullptr; }, 300, kFrame))
+            << "load " << load << ": " << CurrentId();
+        EXPECT_THAT(CampCompleted(), ::testing::Contains(kCurrentZoneObjective).Times(1));
+        EXPECT_THAT(CampCompleted(), ::testing::Not(::testing::Contains(kExpeditionsObjective)))
+            << "it is asked for again at the next load";
+    }
+}
+
+}  // namespace
+}  // namespace game::camp_story_expeditions

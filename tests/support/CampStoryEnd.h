@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/contracts/expeditions/ExpeditionZoneName.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "tests/support/HarvestRuns.h"
+
+// The camp's story at its last steps, shared by the scene test and the app's run: a player with
+// every step before them done, and the expedition levels won so far.
+namespace camp_story_end {
+
+inline constexpr const char* kFuseBoxObjective = "2c6d9e41-7b85-4f0a-b3d2-95e1a8c07f34";
+inline constexpr const char* kCircuitPanelObjective = "a93f0b27-5e1c-4d68-8a47-1cb6f2e9d085";
+inline constexpr const char* kCurrentZoneObjective = "5b0e7c2a-94d1-4f63-a8e5-3c71d2f90b46";
+inline constexpr const char* kExpeditionsObjective = "e7a4f190-2c3b-4d8e-9f56-81b0a6c3d2e7";
+
+// Every step before them, to the zombie nests.
+inline const std::vector<std::string> kStoryToTheNests = {
+    harvest_runs::kGarageDoorObjective,     "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64",
+    "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6", "d142e005-b0a6-4394-a99f-3cc34d3d2d11",
+    "d2698a0e-77d7-4504-b616-dd8727d606d2", "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e",
+    harvest_runs::kShedLockObjective,       "a8ddea24-0830-4be7-834e-84c8ef863377",
+    "98925cfd-80c0-4541-8b4b-16fdf2b7d185", "8d81ee44-d100-4a07-bc93-35a1dc664870",
+    "3d3e4be7-e130-478d-a034-d42d1423af59", "97382a0f-c6b5-4838-aeee-0c5c1bf1c33a",
+    "e541d990-f998-48c1-a132-a3905d8291fe", "37ffb93b-ae33-4fd8-89b8-0cff8e87eea1",
+    "fea9b7a8-588f-4c82-9c35-ec119de94b4e", "86568f5c-4d2e-474f-a5be-e7538743240d"};
+
+// A camp player, past the first lessons, with those steps of the story done.
+inline game::GameSaveDataV2 CampPlayerWith(const std::vector<std::string>& done) {
+    game::GameSaveDataV2 record = harvest_runs::HubHarvester();
+    record.mapsData[game::MapType::CampHub].completedObjectives = done;
+    record.completedTutorials.push_back("MovementTutorial");
+    return record;
+}
+
+// The story done up to the levels of the zones: the steps to the nests, then the fuse box and
+// the circuit panel.
+inline game::GameSaveDataV2 PlayerAtTheLevels() {
+    std::vector<std::string> done = kStoryToTheNests;
+    done.insert(done.end(), {kFuseBoxObjective, kCircuitPanelObjective});
+    return CampPlayerWith(done);
+}
+
+// Records for the zone's first `levels` levels, those already stored kept, the first `won` of
+// them won and played.
+inline void WinLevels(game::ExpeditionsSaveData& expeditions, game::ExpeditionZoneName zone,
+                      int levels, int won) {
+    for (int level = 0; level < levels; ++level) {
+        game::ExpeditionLevelSaveData& record =
+            expeditions.expeditionsData[game::ExpeditionsDictionary::Key(zone, level)];
+        record.zoneName = zone;
+        record.levelIndex = level;
+        if (level < won) {
+            record.playedAtLeastOnce = true;
+            record.isCompleted = true;
+        }
+    }
+}
+
+}  // namespace camp_story_end
