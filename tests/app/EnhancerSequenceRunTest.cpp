@@ -31,8 +31,8 @@ constexpr const char* kStandingAtTheBunker = "Enhancer Greeting Idle at 15.5 0.5
 constexpr const char* kArrivedAtWork = "Enhancer AtWork Idle at 3.";
 constexpr const char* kStandingAtWork = "Enhancer AtWork Idle at 3.5 -10.5";
 
-int Ammo(const SaveFolder& save) {
-    return harvest_runs::HeldAmount(save.StoredRecord<game::InventorySaveData>(), "Ammo");
+int CharmBooks(const SaveFolder& save) {
+    return harvest_runs::HeldAmount(save.StoredRecord<game::InventorySaveData>(), "CharmBook");
 }
 
 // A camp player with the shed open and the 5 Wood the bunker's generator asks for.
@@ -48,7 +48,7 @@ void StorePlayerPastTheShed(const SaveFolder& save) {
 
 // The enhancer waits by the bunker; the generator repaired, he greets there. On the next start
 // the game's own save has him greeting; the player walks over, reads his bubble on and claims
-// the trinket starter pack, and he walks to his place. A third start stands him at work at once
+// the charm starter pack, and he walks to his place. A third start stands him at work at once
 // and grants nothing again.
 TEST(EnhancerSequenceRun, HeGreetsByTheLitBunkerGrantsHisPackOnceAndSetsUpAtHisPlace) {
     SaveFolder save;
@@ -65,9 +65,9 @@ TEST(EnhancerSequenceRun, HeGreetsByTheLitBunkerGrantsHisPackOnceAndSetsUpAtHisP
     EXPECT_THAT(greeted.taps, ElementsAre(kBubbleButton, kBubbleButton)) << greeted.log;
     EXPECT_THAT(greeted.npcs, Contains(kStandingAtTheBunker)) << greeted.log;
     EXPECT_THAT(greeted.npcs, Contains(StartsWith(kArrivedAtWork))) << greeted.log;
-    EXPECT_EQ(Ammo(save), 200);
+    EXPECT_EQ(CharmBooks(save), 5);
     const auto progress = save.StoredRecord<game::GameSaveDataV2>();
-    EXPECT_THAT(progress.completedCheckpoints, Contains("ENHANCER_REWARD_ITEM_GIVE"));
+    EXPECT_THAT(progress.completedCheckpoints, Contains("ENHANCER_CHARM_REWARD_ITEM_GIVE"));
     EXPECT_THAT(harvest_runs::CampHub(progress).completedObjectives, Contains(kTalkToEnhancer));
 
     const RunResult again = RunAshcamp(save, 300);
@@ -76,7 +76,7 @@ TEST(EnhancerSequenceRun, HeGreetsByTheLitBunkerGrantsHisPackOnceAndSetsUpAtHisP
     EXPECT_TRUE(again.errors.empty()) << again.log;
     EXPECT_THAT(again.npcs, Contains(kStandingAtWork)) << again.log;
     EXPECT_THAT(again.npcs, Not(Contains(StartsWith("Enhancer Greeting Idle")))) << again.log;
-    EXPECT_EQ(Ammo(save), 200);
+    EXPECT_EQ(CharmBooks(save), 5);
 }
 
 }  // namespace enhancer_sequence_run

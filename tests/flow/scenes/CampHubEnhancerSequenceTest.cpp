@@ -19,7 +19,7 @@
 #include "ui/core/Button.h"
 
 // The enhancer's script on the shipped camp: he waits by the bunker until its light is on, then
-// greets the player there, hands over the trinket starter pack from his bubble and walks to his
+// greets the player there, hands over the charm starter pack from his bubble and walks to his
 // place, where his workbench opens.
 namespace game {
 namespace {
@@ -115,7 +115,7 @@ TEST_F(CampHubEnhancerSequence, WaitsByTheBunkerSilentUntilItsLightThenGreets) {
     EXPECT_FALSE(Active("EnhancerWorkbench"));
 }
 
-// Read on and claimed, the bubble grants the trinket starter pack once and the talk is done;
+// Read on and claimed, the bubble grants the charm starter pack once and the talk is done;
 // he walks to his place, his workbench and trinket cases open, and his own line shows to a
 // player beside him. The next start stands him there at once and grants nothing again.
 TEST_F(CampHubEnhancerSequence, HisBubbleGrantsTheStarterPackOnceAndHeSetsUpAtHisPlace) {
@@ -124,20 +124,21 @@ TEST_F(CampHubEnhancerSequence, HisBubbleGrantsTheStarterPackOnceAndHeSetsUpAtHi
     ASSERT_NO_FATAL_FAILURE(Boot(done));
     PlacePlayer(kGreetingPoint + engine::Vector3{2.0F, 0.0F, 0.0F});
     ASSERT_TRUE(StandsAt(kGreetingPoint));
-    const int ammo = Held("Ammo");
-    const int batteries = Held("Battery");
+    const int books = Held("CharmBook");
+    const int powder = Held("CharmPowder");
 
     SpeechBubble* first = BubbleShown();
     ASSERT_NE(first, nullptr);
     ASSERT_NO_FATAL_FAILURE(Press(*first));
-    EXPECT_EQ(Held("Ammo"), ammo) << "the first page only talks";
+    EXPECT_EQ(Held("CharmBook"), books) << "the first page only talks";
     SpeechBubble* claim = BubbleShown();
     ASSERT_NE(claim, nullptr);
     EXPECT_EQ(claim->buttonText->GetText(), "Claim");
     ASSERT_NO_FATAL_FAILURE(Press(*claim));
-    EXPECT_EQ(Held("Ammo"), ammo + 200);
-    EXPECT_EQ(Held("Battery"), batteries + 2);
-    EXPECT_TRUE(Project<ICheckpointService>().IsCheckpointCompleted("ENHANCER_REWARD_ITEM_GIVE"));
+    EXPECT_EQ(Held("CharmBook"), books + 5);
+    EXPECT_EQ(Held("CharmPowder"), powder + 5);
+    EXPECT_TRUE(
+        Project<ICheckpointService>().IsCheckpointCompleted("ENHANCER_CHARM_REWARD_ITEM_GIVE"));
     EXPECT_TRUE(Completed(kTalkToEnhancer));
 
     Stand(kWorkPlace + engine::Vector3{0.0F, 0.0F, 2.0F});
@@ -153,7 +154,7 @@ TEST_F(CampHubEnhancerSequence, HisBubbleGrantsTheStarterPackOnceAndHeSetsUpAtHi
     EXPECT_LT((Enhancer().transform()->Position() - kWorkPlace).Magnitude(), 0.5F);
     EXPECT_TRUE(Active("EnhancerWorkbench"));
     EXPECT_TRUE(Active("EnhancerTrinketCases"));
-    EXPECT_EQ(Held("Ammo"), ammo + 200);
+    EXPECT_EQ(Held("CharmBook"), books + 5);
 }
 
 }  // namespace
