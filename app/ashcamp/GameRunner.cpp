@@ -177,6 +177,7 @@ void GameRunner::AfterFrame() {
     bossTrace_.AfterFrame(session_->World());
     tradeTrace_.AfterFrame(session_->Project(), session_->World());
     scavengersTrace_.AfterFrame(session_->World());
+    npcSequenceTrace_.AfterFrame(session_->World());
     nestsMapTrace_.AfterFrame(session_->Project());
     adsTrace_.AfterFrame(session_->Project());
     if (commandLine_.inputScript.empty()) {

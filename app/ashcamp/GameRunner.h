@@ -8,6 +8,7 @@
 #include "app/ashcamp/CommandLine.h"
 #include "app/ashcamp/DriveTrace.h"
 #include "app/ashcamp/NestsMapTrace.h"
+#include "app/ashcamp/NpcSequenceTrace.h"
 #include "app/ashcamp/PlayTrace.h"
 #include "app/ashcamp/ScavengersTrace.h"
 #include "app/ashcamp/TradeTrace.h"
@@ -63,6 +64,7 @@ private:
     BossTrace bossTrace_;
     TradeTrace tradeTrace_;
     ScavengersTrace scavengersTrace_;
+    NpcSequenceTrace npcSequenceTrace_;
     NestsMapTrace nestsMapTrace_;
     AdsTrace adsTrace_;
     engine::ScopedSubscription inputDirection_;

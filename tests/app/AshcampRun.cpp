@@ -175,6 +175,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.trades.push_back(line);
         } else if (line.rfind("scavengers: ", 0) == 0) {
             run.scavengers.push_back(line.substr(12));
+        } else if (line.rfind("npc: ", 0) == 0) {
+            run.npcs.push_back(line.substr(5));
         } else if (line.rfind("packs: ", 0) == 0) {
             run.packs.push_back(line.substr(7));
         } else if (line.rfind("shop: ", 0) == 0) {

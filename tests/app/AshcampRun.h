@@ -107,6 +107,9 @@ struct RunResult {
     // The scavengers' place as it went, each line as printed after "scavengers: "
     // ("ScavengerBoy Sitting at 2.0 6.0", "hug over").
     std::vector<std::string> scavengers;
+    // The hub NPCs' script steps as they went, each line as printed after "npc: " ("Enhancer
+    // Greeting Idle at 16.0 1.0").
+    std::vector<std::string> npcs;
     // The shop as it went, each line as printed after "shop: " ("Store open, game paused, dot
     // off", "Store list at 1200").
     std::vector<std::string> shop;

@@ -19,6 +19,8 @@
 namespace game {
 
 void NpcSequenceElement::Describe(engine::Schema<NpcSequenceElement>& s) {
+    // The object enabler of the objectives' reactions names a step through its contract.
+    s.Implements<INpcSequenceElement>();
     s.Field("idleClipTransition", &NpcSequenceElement::idleClipTransition);
     s.Field("moveClipTransition", &NpcSequenceElement::moveClipTransition);
     s.Field("completedClipTransition", &NpcSequenceElement::completedClipTransition);

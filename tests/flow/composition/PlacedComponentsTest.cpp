@@ -32,12 +32,18 @@ constexpr std::string_view kTradeSkips =
     "this popup";
 constexpr std::string_view kCourierCards =
     "the courier cards' common base: templates place its resource-converter and producer kinds";
-constexpr std::string_view kNpcSequences =
-    "placed with the camp's NPC sequences, a hub feature not landed yet";
+constexpr std::string_view kCourier =
+    "the courier's rescue among zombies, his room's door and his script are the airport's, not "
+    "shipped yet";
+constexpr std::string_view kHermit =
+    "the hermit's script belongs to the island hub, not shipped yet";
+constexpr std::string_view kPilot =
+    "the pilot's script and his map pieces belong to the airport, not shipped yet";
+constexpr std::string_view kGuards =
+    "the guards stand in no shipped hub: they have no NPC configuration, and the camp's NPCs are "
+    "the mechanic, machinist, merchant, trader, scavengers and enhancer";
 constexpr std::string_view kNpcKinds =
     "the encounters' common base: scenes place its expedition or hub kind";
-constexpr std::string_view kHubRescue =
-    "a hub rescue among zombies, which no shipped camp chunk holds yet";
 constexpr std::string_view kSceneKinds =
     "the scene roots' common base: every shipped scene names its own kind";
 constexpr std::string_view kKinds =
@@ -172,8 +178,8 @@ constexpr std::string_view kPoolMarker =
     "a run-time marker: the keyed pools add it to each copy they make by address, and a copy "
     "placed by a scene file belongs to no pool";
 constexpr std::string_view kHubAnimationKinds =
-    "the hub NPCs' walk to their working place: the camp's one working NPC, the mechanic, carries "
-    "its kind with the wrench";
+    "the hub NPCs' walk to their working place: the camp's working NPCs walk by their own kinds, "
+    "the mechanic with the wrench, the enhancer by his script";
 constexpr std::string_view kClipEventEffects =
     "effects started by a clip's \"PlayCustomEvent\" event, and no shipped clip sends one: the "
     "shipped clips' events go to their own receivers (footsteps, hits, sounds, objectives, the "
@@ -268,15 +274,14 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CisternPump", kCistern},
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kPressedObjectives},
-    {"ClickNpcSpeechBubbleObjective", kNpcSequences},
     {"ClipPlayOnEnable", kAnimatorsOfOwners},
     {"CollisionTrigger", kTriggerKinds},
     {"ConstantRotation", kTurnedByOwners},
     {"ConstrainToScreenSize", kSelfFitting},
     {"ConvertResourcesFromCourierObjective", kKinds},
     {"CourierConverterWidget", kCourierCards},
-    {"CourierNpcSequence", kNpcSequences},
-    {"CourierRoomDoorHandler", kNpcSequences},
+    {"CourierNpcSequence", kCourier},
+    {"CourierRoomDoorHandler", kCourier},
     {"DeliverResourceObjective", kRepairSteps},
     {"DeliverResourceToNpcObjective", kKinds},
     {"DestroyObjectLevelEvent", kStoryLevels},
@@ -290,8 +295,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DisablePlayerWhileCinematicActive", kCinematicScenery},
     {"DisableWhenCarFar", kDriveScenery},
     {"DynamicUpgradeTruckObjective", kKinds},
-    {"EnhancerNpcSequence", kNpcSequences},
-    {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
     {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},
     {"ExpandableInternetButton", kPanelEntries},
@@ -303,8 +306,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GasProduceDialog", kProducerDialogs},
     {"Gates", kGateResources},
     {"GiveResourceOnAssemble", kResourceRain},
-    {"GuardsNpcSequence", kNpcSequences},
-    {"HermitNpcSequence", kNpcSequences},
+    {"GuardsNpcSequence", kGuards},
+    {"HermitNpcSequence", kHermit},
     {"HidableUi", kShownByNone},
     {"HubBridgeAreaTrigger", kBridge},
     {"KillSpecificEnemiesObjective", kHubRescueKills},
@@ -323,32 +326,31 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"MoveNpcOnAssemble", kNpcMovers},
     {"MovieStudioBossIntroduction", kAirport},
     {"Music", kSceneEventsOnly},
-    {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kNpcSequences},
+    {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kHermit},
     {"NestableScrollRect", kBattlepassList},
     {"NpcAreaTrigger", kRescuedNpcs},
-    {"NpcCourierSequenceElement", kNpcSequences},
-    {"NpcEnhancerSequenceElement", kNpcSequences},
-    {"NpcGuardsSequenceElement", kNpcSequences},
-    {"NpcHermitSequenceElement", kNpcSequences},
+    {"NpcCourierSequenceElement", kCourier},
+    {"NpcGuardsSequenceElement", kGuards},
+    {"NpcHermitSequenceElement", kHermit},
     {"NpcHubAnimations", kHubAnimationKinds},
-    {"NpcPilotSequenceElement", kNpcSequences},
-    {"NpcRescueEncounter", kHubRescue},
-    {"NpcRescueHubInit", kHubRescue},
-    {"NpcSequenceElement", kNpcSequences},
-    {"NpcSequenceElementSpeechBubbleButton", kNpcSequences},
-    {"NpcSequenceElementSpeechBubbleTextAndIcon", kNpcSequences},
-    {"NpcSequenceElementSpeechBubbleTitleAndButton", kNpcSequences},
-    {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
+    {"NpcPilotSequenceElement", kPilot},
+    {"NpcRescueEncounter", kCourier},
+    {"NpcRescueHubInit", kCourier},
+    {"NpcSequenceElement",
+     "the script steps' common base: the camp's enhancer script places its own kind"},
+    {"NpcSequenceElementSpeechBubbleButton",
+     "a bubble whose button runs an action, and the actions are the pilot's, at the airport, not "
+     "shipped yet"},
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducerDialogs},
     {"OpenGasOffer",
      "the one shipped screen that asks for gas, the boss requirements panel, has its own "
      "get-more button with the same rule, which this button would repeat"},
     {"ParticlesAnimationEvent", kClipEventEffects},
-    {"PilotGiveMapAction", kNpcSequences},
-    {"PilotLookMapAction", kNpcSequences},
-    {"PilotMapHandler", kNpcSequences},
-    {"PilotNpcSequence", kNpcSequences},
+    {"PilotGiveMapAction", kPilot},
+    {"PilotLookMapAction", kPilot},
+    {"PilotMapHandler", kPilot},
+    {"PilotNpcSequence", kPilot},
     {"PlayAnimationOnEnableUnscaledTime", kAnimatorsOfOwners},
     {"PlayMultipleAnimationsOnCompletedObjective", kSeveralClips},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
@@ -362,16 +364,20 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RemoveResourceAfterObjectiveCompleted", kStoryResourcesSpent},
     {"RepairableResourceConverterAnimation", kRepairedConverters},
     {"RequestNavigationRescanOnObjectiveCompleted", kObjectivePassages},
-    {"RescueNpcInHubObjective", kKinds},
-    {"RescueNpcWidget", kHubRescue},
+    {"RescueNpcInHubObjective", kCourier},
+    {"RescueNpcWidget",
+     "it sends the player to a missing NPC's expedition level; the one NPC the camp misses, the "
+     "scavenger, is reached by the tap on his rescue objective in the panel, which this would "
+     "repeat"},
     {"ResourceDeathCinematicsTrigger", kCinematicStarts},
     {"RespawnOnPlayerDeath",
      "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "
      "camp clears the camp of enemies; expedition points are filled by the spawning service"},
     {"Scene", kSceneKinds},
-    {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
+    {"ScientistSpeechBubbleGrantTravel",
+     "the scientist's bubble reward follows his story, which starts with the first entry into "
+     "the airport, not shipped yet"},
     {"ScrollHorizontalContent", kBattlepassList},
-    {"SetObjectsActiveOnSequenceDestinationReached", kNpcSequences},
     {"ShopButtonReward",
      "the base of the daily shop's free-then-ad claim (`ShopButtonRewardSoft`, placed); no shop "
      "group sells through a plain one"},
