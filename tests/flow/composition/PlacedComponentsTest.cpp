@@ -67,8 +67,6 @@ constexpr std::string_view kResourceRain =
 constexpr std::string_view kNpcMovers =
     "the NPC movers' common base: scenes place its mechanic (the garage door's) or machinist "
     "kind";
-constexpr std::string_view kBridge =
-    "the expeditions' bridge: no shipped hub chunk holds a bridge to repair";
 constexpr std::string_view kComingSoon =
     "no shipped building stands for content to come: each claim in the camp opens what it "
     "built";
@@ -219,7 +217,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"AnimancerSequence", kPreviewSequences},
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
-    {"BridgeActionOnAssemble", kBridge},
     {"BuildingVisibilityByObjective", kKinds},
     {"CameraShakeCommandCreator", kTimedShakes},
     {"CaptiveNpcEncounter", kNpcKinds},
@@ -273,7 +270,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GuardsNpcSequence", kNpcSequences},
     {"HermitNpcSequence", kNpcSequences},
     {"HidableUi", kShownByNone},
-    {"HubBridgeAreaTrigger", kBridge},
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
     {"LoadSceneAfterCinematic", kCinematicLoads},
