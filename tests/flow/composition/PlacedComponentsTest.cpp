@@ -52,7 +52,7 @@ constexpr std::string_view kObjectivePassages =
     "no shipped objective opens a passage without a rescan of its own (a broken resource rescans "
     "itself, the garage door the whole grid, the yard its defend zone, the shed its popup's "
     "animation; the bunker has no grid): the gates the machinist's hint says wait for the "
-    "generator's power are the train's, and no shipped chunk holds the train or its gates";
+    "generator's power are the train's, and no shipped step of the camp opens them";
 constexpr std::string_view kBattlepassList =
     "recycling-list parts no shipped list needs: the skins battle-pass page, the one shipped "
     "recycling list, scrolls vertically without nesting or snapping";
@@ -104,8 +104,6 @@ constexpr std::string_view kResourceRain =
 constexpr std::string_view kNpcMovers =
     "the NPC movers' common base: scenes place its mechanic (the garage door's) or machinist "
     "kind";
-constexpr std::string_view kBridge =
-    "the expeditions' bridge: no shipped hub chunk holds a bridge to repair";
 constexpr std::string_view kComingSoon =
     "no shipped building stands for content to come: each claim in the camp opens what it "
     "built";
@@ -193,9 +191,17 @@ constexpr std::string_view kProducerDialogs =
     "\"Prefabs/UI/SmallProduceDialog\" template ships); the camp's oil extractor and gas "
     "refinery show their converters' widgets instead";
 constexpr std::string_view kCistern =
-    "the cistern pump of a hub chunk, which no shipped chunk holds yet";
-constexpr std::string_view kTrain =
-    "the camp's train building: no shipped chunk holds the train or its gates objective";
+    "the fuel cisterns' timed pumping and its story step: no shipped hub has cisterns to pump "
+    "(the camp's fuel is refined from its oil)";
+constexpr std::string_view kTrainRepair =
+    "the broken train: the camp's train stands whole and trades from the start, and no shipped "
+    "step of the camp asks for the train to be fixed or its gates opened";
+constexpr std::string_view kMachinistWalk =
+    "sends a hub NPC to work once a building is claimed: the camp's machinist is the train's "
+    "figure, not a hub NPC, and walks to work each time the train arrives";
+constexpr std::string_view kRoofsByObjective =
+    "a roof that hides over the player only once a story step is done: the shipped roofs that "
+    "hide (the train crash arena's) always do, and no camp building has a roof that hides";
 constexpr std::string_view kOneWayTeleports =
     "the one-way teleport of the zones that start outside their main combat area (the shopping "
     "mall, the museum), whose level chunks do not ship yet (the mall ships only its arena)";
@@ -262,8 +268,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"AnimancerSequence", kPreviewSequences},
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
-    {"BridgeActionOnAssemble", kBridge},
-    {"BuildingVisibilityByObjective", kKinds},
+    {"BuildingVisibilityByObjective", kRoofsByObjective},
     {"CameraShakeCommandCreator", kTimedShakes},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kFonts},
@@ -309,7 +314,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GuardsNpcSequence", kGuards},
     {"HermitNpcSequence", kHermit},
     {"HidableUi", kShownByNone},
-    {"HubBridgeAreaTrigger", kBridge},
     {"KillSpecificEnemiesObjective", kHubRescueKills},
     {"LevelUpTruckObjective", kKinds},
     {"LoadSceneAfterCinematic", kCinematicLoads},
@@ -322,7 +326,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ModularPopupSetDescription", kInformingPopups},
     {"ModularPopupSetPrimaryIcon", kSprites},
     {"ModularPopupStartCinematic", kPopupCinematics},
-    {"MoveMachinistOnAssemble", kTrain},
+    {"MoveMachinistOnAssemble", kMachinistWalk},
     {"MoveNpcOnAssemble", kNpcMovers},
     {"MovieStudioBossIntroduction", kAirport},
     {"Music", kSceneEventsOnly},
@@ -360,7 +364,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Poolable", kPoolMarker},
     {"Produce", kProducers},
     {"ProduceUiTrigger", kProducers},
-    {"PumpCisternFuelObjective", kKinds},
+    {"PumpCisternFuelObjective", kCistern},
     {"RemoveResourceAfterObjectiveCompleted", kStoryResourcesSpent},
     {"RepairableResourceConverterAnimation", kRepairedConverters},
     {"RequestNavigationRescanOnObjectiveCompleted", kObjectivePassages},
@@ -414,7 +418,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TitleAndImageModularPopup", kInformingPopups},
     {"TitleDescriptionImageModularPopup", kInformingPopups},
     {"TradeResourcesObjective", kTradeAmounts},
-    {"TrainRepairableBehaviour", kTrain},
+    {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},
     {"WatchCinematicObjective", kCinematicSteps},
