@@ -51,7 +51,8 @@ TEST(CampBridgeRun, TheBridgeIsRepairedWithMetalAndClaimedAnHourLater) {
     EXPECT_TRUE(started.errors.empty()) << started.log;
     EXPECT_THAT(started.fight, Contains("dialog: RepairDialog opened")) << started.log;
     EXPECT_EQ(harvest_runs::HeldAmount(save.StoredRecord<game::InventorySaveData>(), "Metal"), 0);
-    const game::RepairableBuildingData* running = Bridge(save.StoredRecord<game::GameSaveDataV2>());
+    const auto startedProgress = save.StoredRecord<game::GameSaveDataV2>();
+    const game::RepairableBuildingData* running = Bridge(startedProgress);
     ASSERT_NE(running, nullptr) << started.log;
     EXPECT_TRUE(running->isInProgress);
     EXPECT_FALSE(save.StoredRecord<game::ExpeditionsSaveData>().expeditionsBridgeClaimed);
