@@ -151,11 +151,10 @@ void ShopTrace::AfterFrame(const game::IUIManager& ui, const game::ITimeService&
     }
     const game::ShopPage* page = open ? OpenPage(*shop) : nullptr;
     // The HUD's button is read only while the shop is closed: the shop covers the HUD.
-    const std::string state =
-        (page != nullptr ? game::EnumText(page->pageType) + " open"
-                         : std::string(open ? "open" : "closed")) +
-        (time.GameIsPaused() ? ", game paused" : ", game running") +
-        (open ? "" : HudButton(ui));
+    const std::string state = (page != nullptr ? game::EnumText(page->pageType) + " open"
+                                               : std::string(open ? "open" : "closed")) +
+                              (time.GameIsPaused() ? ", game paused" : ", game running") +
+                              (open ? "" : HudButton(ui));
     if (state != state_) {
         state_ = state;
         std::printf("shop: %s\n", state.c_str());
