@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/ashcamp/BuiltDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -33,7 +32,7 @@ float Lean(const engine::Transform& tilted) {
 }  // namespace
 
 void InventoryTrace::TraceToast(const game::IUIManager& ui) {
-    const auto* inventory = ui.GetDialog<game::InventoryDialog>();
+    const auto* inventory = ui.GetBuiltDialog<game::InventoryDialog>();
     if (inventory != inventory_) {
         inventory_ = inventory;
         toast_ =
@@ -62,7 +61,7 @@ void InventoryTrace::TraceToast(const game::IUIManager& ui) {
 }
 
 void InventoryTrace::TraceFigure(const game::IUIManager& ui) {
-    const auto* detail = BuiltDialog<game::EquipmentPreview>(ui);
+    const auto* detail = ui.GetBuiltDialog<game::EquipmentPreview>();
     const game::CharacterEquipmentPreview* figure =
         detail != nullptr ? detail->characterPreview.Get() : nullptr;
     const auto* tilter =

@@ -4,7 +4,6 @@
 #include <string>
 #include <typeinfo>
 
-#include "app/ashcamp/BuiltDialog.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -49,7 +48,7 @@ void NestsMapTrace::AfterFrame(engine::DiContainer* project) {
         uiProvider_ = &project->Resolve<game::UIManagerProvider>();
     }
     game::IUIManager* ui = uiProvider_->UIManager;
-    auto* map = ui == nullptr ? nullptr : BuiltDialog<game::ZombieNestsMapDialog>(*ui);
+    auto* map = ui == nullptr ? nullptr : ui->GetBuiltDialog<game::ZombieNestsMapDialog>();
     if (map == nullptr || !map->IsActive()) {
         open_ = false;
         return;

@@ -154,7 +154,7 @@ void RenderTrace::FollowMergeEffects(const game::InventoryDialog* inventory) {
 }
 
 void RenderTrace::TraceMergeEffects(const game::IUIManager& ui) {
-    const auto* inventory = ui.GetDialog<game::InventoryDialog>();
+    const auto* inventory = ui.GetBuiltDialog<game::InventoryDialog>();
     if (inventory != mergeDialog_) {
         FollowMergeEffects(inventory);
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/ashcamp/BuiltDialog.h"
 #include "config/records/OfferConfig.h"
 #include "economy/ui/RewardDialog.h"
 #include "engine/tween/TweenManager.h"
@@ -17,7 +16,7 @@
 namespace ashcamp {
 
 void SandwichTrace::AfterFrame(const game::IUIManager& ui) {
-    const auto* dialog = BuiltDialog<game::SandwichOfferDialog>(ui);
+    const auto* dialog = ui.GetBuiltDialog<game::SandwichOfferDialog>();
     const game::SandwichOfferLayoutWidget* ladder =
         dialog != nullptr && dialog->IsActive() ? dialog->layoutWidget.Get() : nullptr;
     if (ladder == nullptr) {

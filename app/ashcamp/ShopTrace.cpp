@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <typeinfo>
 
-#include "app/ashcamp/BuiltDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
@@ -47,7 +47,7 @@ std::string HudButton(const game::IUIManager& ui) {
 }
 
 std::string BossTokenOffer(const game::IUIManager& ui) {
-    const auto* offer = BuiltDialog<game::BossTokenOfferDialog>(ui);
+    const auto* offer = ui.GetBuiltDialog<game::BossTokenOfferDialog>();
     if (offer == nullptr || !offer->IsActive()) {
         return "";
     }
@@ -65,7 +65,7 @@ const game::AbstractLimitedOfferDialog* ActiveOf(const game::IUIManager& ui) {
     const game::AbstractLimitedOfferDialog* active = nullptr;
     (
         [&] {
-            const auto* dialog = BuiltDialog<Dialogs>(ui);
+            const auto* dialog = ui.GetBuiltDialog<Dialogs>();
             if (active == nullptr && dialog != nullptr && dialog->IsActive()) {
                 active = dialog;
             }
@@ -140,18 +140,21 @@ void ShopTrace::TraceLimitedOffers(const game::IUIManager& ui) {
 
 void ShopTrace::AfterFrame(const game::IUIManager& ui, const game::ITimeService& time) {
     TraceLimitedOffers(ui);
-    const auto* shop = ui.GetDialog<game::ShopDialog>();
-    if (shop == nullptr) {
+    if (!ui.IsRegistered(typeid(game::ShopDialog))) {
         return;
     }
-    TracePagers(*shop);
-    const game::ShopPage* page = shop->IsActive() ? OpenPage(*shop) : nullptr;
+    // A shop not built yet is closed.
+    const auto* shop = ui.GetBuiltDialog<game::ShopDialog>();
+    const bool open = shop != nullptr && shop->IsActive();
+    if (shop != nullptr) {
+        TracePagers(*shop);
+    }
+    const game::ShopPage* page = open ? OpenPage(*shop) : nullptr;
     // The HUD's button is read only while the shop is closed: the shop covers the HUD.
-    const std::string state =
-        (page != nullptr ? game::EnumText(page->pageType) + " open"
-                         : std::string(shop->IsActive() ? "open" : "closed")) +
-        (time.GameIsPaused() ? ", game paused" : ", game running") +
-        (shop->IsActive() ? "" : HudButton(ui));
+    const std::string state = (page != nullptr ? game::EnumText(page->pageType) + " open"
+                                               : std::string(open ? "open" : "closed")) +
+                              (time.GameIsPaused() ? ", game paused" : ", game running") +
+                              (open ? "" : HudButton(ui));
     if (state != state_) {
         state_ = state;
         std::printf("shop: %s\n", state.c_str());

@@ -38,7 +38,7 @@ std::string Rows(const game::GameObjectPool* pool) {
 }
 
 const game::StatisticsInfoWidget* Statistics(const game::IUIManager& ui) {
-    const auto* inventory = ui.GetDialog<game::InventoryDialog>();
+    const auto* inventory = ui.GetBuiltDialog<game::InventoryDialog>();
     const game::CPWidget* power = inventory != nullptr ? inventory->cpWidget.Get() : nullptr;
     const auto* opener = power != nullptr ? power->GetComponent<game::CpTooltip>() : nullptr;
     return opener != nullptr ? opener->statWidget.Get() : nullptr;

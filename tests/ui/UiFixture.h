@@ -132,6 +132,10 @@ public:
         }
         return nullptr;
     }
+    // Its dialogs are all built with the scene.
+    Dialog* FindBuiltDialog(std::type_index type) const override { return FindDialog(type); }
+    bool IsRegistered(std::type_index type) const override { return FindDialog(type) != nullptr; }
+    engine::Event<Dialog&>& OnDialogBuilt() override { return built_; }
     Dialog* FindDialogNamed(std::string_view typeName) const override {
         for (const auto& [key, dialog] : registry_) {
             if (engine::QualifiedName(typeid(*dialog)) == typeName) {
@@ -187,6 +191,7 @@ private:
     engine::Canvas& canvas_;
     std::vector<std::pair<std::type_index, Dialog*>> registry_;
     engine::Event<Dialog&> opened_;
+    engine::Event<Dialog&> built_;
     engine::Event<Dialog&> closed_;
 };
 

@@ -1,6 +1,8 @@
 #include "audiofx/audio/MusicController.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/di/Instantiator.h"
 #include "engine/tween/TweenManager.h"
@@ -65,6 +67,7 @@ void MusicController::OnDestroy() {
 
 void MusicController::Unbind() {
     playerSubscriptions_.Clear();
+    dialogBuilt_.Reset();
     for (DialogMusic* music :
          {&inventory_, &shop_, &battlePass_, &skinsBattlePass_, &dailyChallenges_}) {
         music->open.Reset();
@@ -137,34 +140,51 @@ void MusicController::BindPlayer() {
     });
 }
 
+// A scene may build these dialogs on their first use, after play began: each is bound when it
+// is built.
 void MusicController::BindDialogs() {
     IUIManager* ui = uiManagerProvider_ != nullptr ? uiManagerProvider_->UIManager : nullptr;
     if (ui == nullptr) {
         return;
     }
-    BindDialog(ui->GetDialog<InventoryDialog>(), inventory_, MusicState::Inventory, true);
-    BindDialog(ui->GetDialog<ShopDialog>(), shop_, MusicState::Shop, false);
-    BindDialog(ui->GetDialog<DailyChallengeDialog>(), dailyChallenges_, MusicState::BattlePass,
-               false);
-    dailyChallengesDialog_ = ui->GetDialog<DailyChallengeDialog>();
-    for (auto [dialog, music] :
-         {std::pair<Dialog*, DialogMusic*>{ui->GetDialog<BattlepassDialog>(), &battlePass_},
-          {ui->GetDialog<SkinsBattlepassDialog>(), &skinsBattlePass_}}) {
-        if (dialog != nullptr) {
-            music->open = engine::ScopedSubscription(dialog->OnBeforeOpen,
-                                                     [this, music] { OpenBattlePass(*music); });
-            music->close = engine::ScopedSubscription(
-                dialog->OnBeforeClose, [this, music] { CloseDialog(*music, false); });
+    dialogBuilt_ = engine::ScopedSubscription(ui->OnDialogBuilt(),
+                                              [this](Dialog& dialog) { BindBuiltDialog(dialog); });
+    for (const std::type_index type :
+         {std::type_index(typeid(InventoryDialog)), std::type_index(typeid(ShopDialog)),
+          std::type_index(typeid(DailyChallengeDialog)), std::type_index(typeid(BattlepassDialog)),
+          std::type_index(typeid(SkinsBattlepassDialog))}) {
+        if (Dialog* dialog = ui->FindBuiltDialog(type)) {
+            BindBuiltDialog(*dialog);
         }
     }
 }
 
-void MusicController::BindDialog(Dialog* dialog, DialogMusic& music, MusicState state,
-                                 bool reloads) {
-    if (dialog == nullptr) {
-        return;
+void MusicController::BindBuiltDialog(Dialog& dialog) {
+    const std::type_index type = typeid(dialog);
+    if (type == typeid(InventoryDialog)) {
+        BindDialog(dialog, inventory_, MusicState::Inventory, true);
+    } else if (type == typeid(ShopDialog)) {
+        BindDialog(dialog, shop_, MusicState::Shop, false);
+    } else if (type == typeid(DailyChallengeDialog)) {
+        BindDialog(dialog, dailyChallenges_, MusicState::BattlePass, false);
+        dailyChallengesDialog_ = &dialog;
+    } else if (type == typeid(BattlepassDialog)) {
+        BindBattlePass(dialog, battlePass_);
+    } else if (type == typeid(SkinsBattlepassDialog)) {
+        BindBattlePass(dialog, skinsBattlePass_);
     }
-    music.open = engine::ScopedSubscription(dialog->OnBeforeOpen, [this, &music, state, reloads] {
+}
+
+void MusicController::BindBattlePass(Dialog& dialog, DialogMusic& music) {
+    music.open =
+        engine::ScopedSubscription(dialog.OnBeforeOpen, [this, &music] { OpenBattlePass(music); });
+    music.close = engine::ScopedSubscription(dialog.OnBeforeClose,
+                                             [this, &music] { CloseDialog(music, false); });
+}
+
+void MusicController::BindDialog(Dialog& dialog, DialogMusic& music, MusicState state,
+                                 bool reloads) {
+    music.open = engine::ScopedSubscription(dialog.OnBeforeOpen, [this, &music, state, reloads] {
         music.saved = MusicStateSave();
         SetState(state);
         if (reloads) {
@@ -172,7 +192,7 @@ void MusicController::BindDialog(Dialog* dialog, DialogMusic& music, MusicState 
         }
     });
     music.close = engine::ScopedSubscription(
-        dialog->OnBeforeClose, [this, &music, reloads] { CloseDialog(music, reloads); });
+        dialog.OnBeforeClose, [this, &music, reloads] { CloseDialog(music, reloads); });
 }
 
 void MusicController::OpenBattlePass(DialogMusic& music) {

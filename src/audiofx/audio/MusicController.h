@@ -96,7 +96,9 @@ private:
     void Unbind();
     void BindPlayer();
     void BindDialogs();
-    void BindDialog(Dialog* dialog, DialogMusic& music, MusicState state, bool reloads);
+    void BindBuiltDialog(Dialog& dialog);
+    void BindDialog(Dialog& dialog, DialogMusic& music, MusicState state, bool reloads);
+    void BindBattlePass(Dialog& dialog, DialogMusic& music);
     void OpenBattlePass(DialogMusic& music);
     void CloseDialog(DialogMusic& music, bool reloads);
     void PulseLowHealth();
@@ -108,6 +110,7 @@ private:
     UIManagerProvider* uiManagerProvider_ = nullptr;
     MixerParameterTweens tweens_;
     engine::SubscriptionBag playerSubscriptions_;
+    engine::ScopedSubscription dialogBuilt_;
     DialogMusic inventory_;
     DialogMusic shop_;
     DialogMusic battlePass_;

@@ -24,11 +24,12 @@ bool IsOpen(const Dialog* dialog) {
     return dialog != nullptr && dialog->IsActive();
 }
 
-// These screens show the header, so their rewards land on its counters.
+// These screens show the header, so their rewards land on its counters. One not built yet is
+// closed, and a flight does not build it.
 bool HeaderScreenIsOpen(IUIManager& uiManager) {
-    return IsOpen(uiManager.GetDialog<ShopDialog>()) ||
-           IsOpen(uiManager.GetDialog<BattlepassDialog>()) ||
-           IsOpen(uiManager.GetDialog<BonusUpgradeDialog>());
+    return IsOpen(uiManager.GetBuiltDialog<ShopDialog>()) ||
+           IsOpen(uiManager.GetBuiltDialog<BattlepassDialog>()) ||
+           IsOpen(uiManager.GetBuiltDialog<BonusUpgradeDialog>());
 }
 
 }  // namespace

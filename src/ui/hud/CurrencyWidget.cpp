@@ -28,7 +28,8 @@ T* FirstOf(const std::vector<T*>& bound) {
 }
 
 void CloseWhenOpen(IUIManager& ui, const std::optional<DialogTypeId>& type) {
-    Dialog* dialog = type ? ui.FindDialog(type->type) : nullptr;
+    // One not built yet is closed: nothing to build.
+    Dialog* dialog = type ? ui.FindBuiltDialog(type->type) : nullptr;
     if (dialog != nullptr && dialog->IsActive()) {
         dialog->Close();
     }

@@ -184,6 +184,7 @@ Dialog* UIManager::BuildOnFirstUse(std::size_t index) {
     entry.dialog = dialog;
     InitDialog(*dialog);
     SortChildDialogsInHierarchy();
+    onDialogBuilt_.Raise(*dialog);
     return dialog;
 }
 

@@ -78,10 +78,11 @@ public:
         return onDialogClosed_;
     }
     Dialog* FindDialog(std::type_index type) const override;
-    // The dialog registered under exactly this class if it is built, without building one that
-    // waits for its first use (that one is closed): for watchers that must not make what they
-    // watch.
-    Dialog* FindBuiltDialog(std::type_index type) const;
+    Dialog* FindBuiltDialog(std::type_index type) const override;
+    bool IsRegistered(std::type_index type) const override;
+    engine::Event<Dialog&>& OnDialogBuilt() override {
+        return onDialogBuilt_;
+    }
     Dialog* FindDialogNamed(std::string_view typeName) const override;
     void OpenDialog(std::type_index type, Callback callBack) override;
     void OpenDialog(Dialog& dialog, Callback callBack = {}) override;
@@ -126,7 +127,6 @@ private:
     void InitDialog(Dialog& dialog);
     void Register(std::type_index type, Dialog& dialog);
     void RegisterOnFirstUse(DialogOnFirstUse& place);
-    bool IsRegistered(std::type_index type) const;
     // The entry's dialog, built first if it waits for its first use.
     Dialog* DialogOf(std::size_t index) const;
     Dialog* BuildOnFirstUse(std::size_t index);
@@ -151,6 +151,7 @@ private:
     bool isInitialized_ = false;
     engine::Event<Dialog&> onDialogOpened_;
     engine::Event<Dialog&> onDialogClosed_;
+    engine::Event<Dialog&> onDialogBuilt_;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "assets/IAssets.h"
@@ -22,6 +24,8 @@
 #include "engine/input/Input.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "items/inventory/InventoryDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerHarvesting.h"
@@ -221,6 +225,27 @@ TEST_F(HubMusic, TheHubPlaysTheExploreThemeSectionAfterSectionAndAHitSpeedsItUp)
 
     controller->HandlePlayerRevive(false);
     EXPECT_EQ(controller->CurrentStateName(), "Explore");
+}
+
+// The camp builds these screens on their first use, after play began; each brings its theme
+// while it is open and the camp's theme back when it closes.
+TEST_F(HubMusic, ScreensBuiltOnTheirFirstUseAfterPlayBeganCarryTheirThemes) {
+    StartHub();
+    struct Screen {
+        std::type_index type;
+        std::string theme;
+    };
+    for (const Screen& screen : {Screen{typeid(InventoryDialog), "Inventory"},
+                                 Screen{typeid(BattlepassDialog), "BattlePass"}}) {
+        SCOPED_TRACE(screen.theme);
+        ASSERT_EQ(SceneUi().FindBuiltDialog(screen.type), nullptr) << "built with the scene";
+        SceneUi().OpenDialog(screen.type, {});
+        ASSERT_NE(SceneUi().FindBuiltDialog(screen.type), nullptr);
+        EXPECT_EQ(controller->CurrentStateName(), screen.theme);
+        SceneUi().CloseDialog(screen.type, {});
+        Run(0.6f);
+        EXPECT_EQ(controller->CurrentStateName(), "Explore");
+    }
 }
 
 TEST_F(HubMusic, IconsLandingTogetherClimbTheScaleThroughTheQueue) {

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/schema/TypeRegistry.h"
@@ -125,6 +127,33 @@ INSTANTIATE_TEST_SUITE_P(
                                  return test.Finished(ui.OpenDialogAsync<Kind<5>>());
                              }}),
     [](const ::testing::TestParamInfo<Lookup>& info) { return info.param.name; });
+
+// Watchers look without building, and bind to a held dialog when its first lookup builds it.
+TEST_F(UIManagerFirstUseTest, TheBuildIsAnnouncedOnceSetUpAndWatchersLookWithoutBuilding) {
+    std::vector<std::pair<Dialog*, int>> announced;
+    engine::ScopedSubscription built(manager->OnDialogBuilt(), [&](Dialog& dialog) {
+        announced.emplace_back(&dialog, static_cast<Kind<5>&>(dialog).inits);
+    });
+    EXPECT_EQ(manager->FindBuiltDialog(typeid(Kind<5>)), nullptr);
+    EXPECT_TRUE(manager->IsRegistered(typeid(Kind<5>)));
+    EXPECT_EQ(manager->GetBuiltDialog<Kind<3>>(), kind3);
+    EXPECT_FALSE(manager->IsRegistered(typeid(Kind<2>)));
+    EXPECT_TRUE(templates.loads.empty());
+    EXPECT_TRUE(announced.empty());
+
+    auto* dialog = manager->GetDialog<Kind<5>>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(announced, ElementsAre(std::pair<Dialog*, int>{dialog, 1}));
+    EXPECT_EQ(manager->GetBuiltDialog<Kind<5>>(), dialog);
+    manager->OpenDialog<Kind<5>>();
+    EXPECT_EQ(announced.size(), 1u);
+
+    // A place whose template fails announces nothing and is no longer registered.
+    engine::LogCapture log;
+    EXPECT_EQ(manager->GetDialog<Kind<0>>(), nullptr);
+    EXPECT_EQ(announced.size(), 1u);
+    EXPECT_FALSE(manager->IsRegistered(typeid(Kind<0>)));
+}
 
 TEST_F(UIManagerFirstUseTest, ADialogWhoseTemplateFailsIsLoggedAndLeftToTheFactory) {
     engine::LogCapture log;

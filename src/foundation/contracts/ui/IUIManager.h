@@ -74,6 +74,19 @@ public:
         return FindDialog(typeid(T)) != nullptr;
     }
 
+    // A scene may hold a dialog for its first use: the lookups above build it, these do not.
+    // For watchers that must not make what they watch: a dialog not built yet is closed.
+    // The dialog registered under exactly this class if it is built, or nullptr.
+    virtual Dialog* FindBuiltDialog(std::type_index type) const = 0;
+    // Whether a dialog is registered under exactly this class, built or not.
+    virtual bool IsRegistered(std::type_index type) const = 0;
+    // Raised with a held dialog once its first lookup has built and set it up.
+    virtual engine::Event<Dialog&>& OnDialogBuilt() = 0;
+    template <typename T>
+    T* GetBuiltDialog() const {
+        return static_cast<T*>(FindBuiltDialog(typeid(T)));
+    }
+
     // A registered dialog of the class opens with the callback; an unregistered class does
     // nothing and never calls it.
     template <typename T>
