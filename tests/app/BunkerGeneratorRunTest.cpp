@@ -8,6 +8,7 @@
 #include "persistence/records/HubActionRecords.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 #include "tests/support/HarvestRuns.h"
 
 namespace bunker_generator_run {
@@ -15,6 +16,7 @@ namespace bunker_generator_run {
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
+using app_test::StorePlayerPastTheShed;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
@@ -29,18 +31,6 @@ const std::filesystem::path kClaimScript =
 constexpr const char* kGenerator = "c4f1a7e2-93d5-4b08-8e6a-2d71f05b9c36";
 // The generator's script has placed the Wood and started the assembly by then.
 constexpr int kAssemblyStartedFrames = 950;
-
-// A camp player with the shed open, so the bunker's generator is the camp's objective, and the
-// 5 Wood its repair asks for.
-void StorePlayerPastTheShed(const SaveFolder& save) {
-    game::GameSaveDataV2 player = harvest_runs::CampStoryPlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(
-        harvest_runs::kShedLockObjective);
-    save.StoreRecord(player);
-    game::InventorySaveData inventory;
-    inventory.collectedResources.emplace_back("Wood", 5, false);
-    save.StoreRecord(inventory);
-}
 
 // The player walks into the bunker and onto its generator, whose trigger now opens its repair;
 // the Wood placed and the assembly claimed, the objective completes, the enhancer's screen

@@ -7,6 +7,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 #include "tests/support/HarvestRuns.h"
 
 namespace enhancer_sequence_run {
@@ -14,6 +15,7 @@ namespace enhancer_sequence_run {
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
+using app_test::StorePlayerPastTheShed;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
@@ -33,17 +35,6 @@ constexpr const char* kStandingAtWork = "Enhancer AtWork Idle at 3.5 -10.5";
 
 int CharmBooks(const SaveFolder& save) {
     return harvest_runs::HeldAmount(save.StoredRecord<game::InventorySaveData>(), "CharmBook");
-}
-
-// A camp player with the shed open and the 5 Wood the bunker's generator asks for.
-void StorePlayerPastTheShed(const SaveFolder& save) {
-    game::GameSaveDataV2 player = harvest_runs::CampStoryPlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(
-        harvest_runs::kShedLockObjective);
-    save.StoreRecord(player);
-    game::InventorySaveData inventory;
-    inventory.collectedResources.emplace_back("Wood", 5, false);
-    save.StoreRecord(inventory);
 }
 
 // The enhancer waits by the bunker; the generator repaired, he greets there. On the next start

@@ -9,6 +9,7 @@
 
 #include "flow/composition/ShippedGameConfig.h"
 #include "foundation/utils/Constants.h"
+#include "tests/support/HarvestRuns.h"
 
 namespace app_test {
 
@@ -97,6 +98,16 @@ void StoreMakerGameConfig(const SaveFolder& save,
     std::ofstream(folder / (std::string("GameConfig_") + game::kShippedGameId + "_" +
                             game::kShippedAppVersion + ".json"))
         << document.dump();
+}
+
+void StorePlayerPastTheShed(const SaveFolder& save) {
+    game::GameSaveDataV2 player = harvest_runs::CampStoryPlayer();
+    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(
+        harvest_runs::kShedLockObjective);
+    save.StoreRecord(player);
+    game::InventorySaveData inventory;
+    inventory.collectedResources.emplace_back("Wood", 5, false);
+    save.StoreRecord(inventory);
 }
 
 }  // namespace app_test

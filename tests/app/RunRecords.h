@@ -45,4 +45,8 @@ void BreakNestBarrelsBut(const SaveFolder& save, const std::string& kept);
 void StoreMakerGameConfig(const SaveFolder& save,
                           const std::function<void(nlohmann::json& gameConfig)>& edit);
 
+// A camp player with the shed open, so the bunker's generator is the camp's objective, and the
+// 5 Wood its repair asks for.
+void StorePlayerPastTheShed(const SaveFolder& save);
+
 }  // namespace app_test
