@@ -155,9 +155,6 @@ constexpr std::string_view kSafeTexts =
     "the boot waits for the maker SDK before the first scene with a fixed text loads, so every "
     "shipped fixed text is made after it started, where the common LocalizedText serves; the "
     "loading curtain's texts are written by the curtain";
-constexpr std::string_view kMerchantDoor =
-    "opens the merchant's room once its building is assembled, and no shipped hub has a merchant "
-    "building to repair (the camp's merchant stands in the open)";
 constexpr std::string_view kRepairedConverters =
     "animates a converter machine through its repair, and the camp ships its converters working: "
     "its oil extractor and gas refinery carry no repair, though the hub's repair kinds and times "
@@ -318,7 +315,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"LevelUpTruckObjective", kKinds},
     {"LoadSceneAfterCinematic", kCinematicLoads},
     {"LocalizedSafeText", kSafeTexts},
-    {"MerchantDoorBehaviour", kMerchantDoor},
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
