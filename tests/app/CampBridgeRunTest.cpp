@@ -26,13 +26,7 @@ constexpr const char* kBridge = "d4755253-3ed8-43eb-ac80-8b93560ff830";
 constexpr long long kPastTheRepair = 3700;
 
 const game::RepairableBuildingData* Bridge(const game::GameSaveDataV2& progress) {
-    for (const game::RepairableBuildingData& building :
-         harvest_runs::CampHub(progress).repairableBuildingsData) {
-        if (building.buildingId == std::string(kBridge)) {
-            return &building;
-        }
-    }
-    return nullptr;
+    return harvest_runs::CampBuilding(progress, kBridge);
 }
 
 // A camp player with the 10 metal the bridge asks for walks onto it and starts its repair with

@@ -27,13 +27,7 @@ constexpr const char* kTable = "77938b34-fd98-4bc7-908d-a2e605106c79";
 constexpr long long kPastTheAssembly = 1900;
 
 const game::RepairableBuildingData* Table(const game::GameSaveDataV2& progress) {
-    for (const game::RepairableBuildingData& building :
-         harvest_runs::CampHub(progress).repairableBuildingsData) {
-        if (building.buildingId == std::string(kTable)) {
-            return &building;
-        }
-    }
-    return nullptr;
+    return harvest_runs::CampBuilding(progress, kTable);
 }
 
 // A camp player past the garage door with the 10 wood the merchant's table asks for walks onto

@@ -61,6 +61,16 @@ inline bool Destroyed(const game::MapSaveData& map, const std::string& guid) {
            map.destroyedObjects.end();
 }
 
+// The camp's saved repairable building of that id, or nullptr.
+inline const game::RepairableBuildingData* CampBuilding(const game::GameSaveDataV2& progress,
+                                                        const std::string& guid) {
+    const auto& buildings = CampHub(progress).repairableBuildingsData;
+    const auto found =
+        std::find_if(buildings.begin(), buildings.end(),
+                     [&guid](const auto& building) { return building.buildingId == guid; });
+    return found != buildings.end() ? &*found : nullptr;
+}
+
 // -1 when no health is saved for the resource.
 inline int SavedHealth(const game::MapSaveData& map, const std::string& guid) {
     const auto damaged = std::find_if(map.damagedResources.begin(), map.damagedResources.end(),
