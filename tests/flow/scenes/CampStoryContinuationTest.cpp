@@ -86,23 +86,8 @@ constexpr const char* kCompleteCurrentZone = camp_story_end::kCurrentZoneObjecti
 constexpr const char* kCompleteExpeditions = camp_story_end::kExpeditionsObjective;
 constexpr const char* kScavenger = "1f86031c-5285-4dfc-ac81-a9425960a057";
 
-// The camp's registry: its shipped steps up to the generator, then the new ones.
-const std::vector<std::string> kCampStory = {"9a70fb47-9290-4312-b302-65202970b5a4",
-                                             "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64",
-                                             "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6",
-                                             "d142e005-b0a6-4394-a99f-3cc34d3d2d11",
-                                             "d2698a0e-77d7-4504-b616-dd8727d606d2",
-                                             "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e",
-                                             harvest_runs::kShedLockObjective,
-                                             kBunkerLight,
-                                             kUpgradeTruck,
-                                             kVisitVacationDistrict,
-                                             kSawPlanks,
-                                             kTrade,
-                                             kRescueScavenger,
-                                             kStartScavenge,
-                                             kDefeatHotelBoss,
-                                             kVisitZombieNests};
+// The camp's registry: its shipped steps up to the generator, then the new ones, to the nests.
+const std::vector<std::string>& kCampStory = camp_story_end::kStoryToTheNests;
 
 // The camp's converters, as a scene object receives them.
 struct SceneConverters {
