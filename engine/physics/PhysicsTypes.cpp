@@ -54,6 +54,7 @@ void Describe(Schema<Rigidbody>& s) {
     s.Computed("angularDrag", &Rigidbody::AngularDrag, &Rigidbody::SetAngularDrag);
     s.Computed("useGravity", &Rigidbody::UseGravity, &Rigidbody::SetUseGravity);
     s.Computed("isKinematic", &Rigidbody::IsKinematic, &Rigidbody::SetKinematic);
+    s.Computed("freezeRotation", &Rigidbody::FreezesRotation, &Rigidbody::SetFreezeRotation);
     s.Computed("centerOfMass", &Rigidbody::CenterOfMass, &Rigidbody::SetCenterOfMass);
 }
 

@@ -92,6 +92,12 @@ void Rigidbody::SetKinematic(bool kinematic) {
     RebuildBody();
 }
 
+void Rigidbody::SetFreezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
+    angularVelocity_ = Vector3::zero;
+    RebuildBody();
+}
+
 void Rigidbody::SetCenterOfMass(const Vector3& center) {
     if (AcceptVector(center, "centre of mass")) {
         centerOfMass_ = center;
@@ -122,6 +128,9 @@ Vector3 Rigidbody::AngularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
     if (!AcceptVector(velocity, "angular velocity")) {
+        return;
+    }
+    if (freezeRotation_) {
         return;
     }
     angularVelocity_ = velocity;

@@ -33,6 +33,9 @@ public:
     void SetUseGravity(bool useGravity);
     bool IsKinematic() const { return kinematic_; }
     void SetKinematic(bool kinematic);
+    // A body whose rotation only its transform sets: contacts, forces and torques never turn it.
+    bool FreezesRotation() const { return freezeRotation_; }
+    void SetFreezeRotation(bool freeze);
     // In the object's local space, before scale.
     Vector3 CenterOfMass() const { return centerOfMass_; }
     void SetCenterOfMass(const Vector3& center);
@@ -75,6 +78,7 @@ private:
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool kinematic_ = false;
+    bool freezeRotation_ = false;
     Vector3 centerOfMass_;
     Vector3 velocity_;
     Vector3 angularVelocity_;

@@ -260,7 +260,12 @@ void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
             }
         } else {
             rigid->setLinearVelocity(ToBullet(rigidbody->Velocity()));
-            rigid->setAngularVelocity(ToBullet(rigidbody->AngularVelocity()));
+            if (rigidbody->FreezesRotation()) {
+                // Contacts and pushes move it but never turn it: its owner turns it.
+                rigid->setAngularFactor(0.0f);
+            } else {
+                rigid->setAngularVelocity(ToBullet(rigidbody->AngularVelocity()));
+            }
             // Swept motion against tunnelling, for bodies moving more than half their size.
             const float smallest = SmallestHalfExtent(*body.shape);
             rigid->setCcdMotionThreshold(smallest * 0.5f);

@@ -88,6 +88,51 @@ TEST_F(RigidbodyTest, ForceOffTheCentreAndTorqueTurnTheBody) {
     EXPECT_NE(spun->transform()->Rotation(), Quaternion::identity);
 }
 
+TEST_F(RigidbodyTest, ABodyThatFreezesItsRotationIsPushedButTurnedOnlyByItsTransform) {
+    Rigidbody* body = Ball(Vector3::zero);
+    body->SetUseGravity(false);
+    body->SetFreezeRotation(true);
+    body->AddForceAtPosition({1, 0, 0}, {0, 1, 0}, ForceMode::Impulse);
+    body->AddTorque({0, 1, 0}, ForceMode::Impulse);
+    body->SetAngularVelocity({0, 2, 0});
+    EXPECT_NEAR(body->Velocity().x, 1.0f, 1e-5f);
+    EXPECT_EQ(body->AngularVelocity(), Vector3::zero);
+    StepFixed(10);
+    EXPECT_EQ(body->transform()->Rotation(), Quaternion::identity);
+    EXPECT_NEAR(body->transform()->Position().x, 10 * kFixedStep, 1e-4f);
+    const Quaternion turned = Quaternion::Euler(0, 90, 0);
+    body->transform()->SetRotation(turned);
+    StepFixed(10);
+    EXPECT_NEAR(Quaternion::Dot(body->transform()->Rotation(), turned), 1.0f, 1e-6f);
+}
+
+// A kinematic paddle sweeping along +x strikes a free post, without gravity, high above its
+// centre: the blow tips a free post over and only pushes one that freezes its rotation.
+TEST_F(RigidbodyTest, ABlowAboveTheCentreTipsOnlyABodyFreeToTurn) {
+    for (const bool freeze : {false, true}) {
+        SCOPED_TRACE(freeze);
+        PhysicsScene scene;
+        BoxCollider* paddle = scene.Box("paddle", {-1, 1.5f, 0}, {0.5f, 0.5f, 2});
+        paddle->gameObject()->AddComponent<Rigidbody>()->SetKinematic(true);
+        BoxCollider* post = scene.Box("post", {0, 0, 0}, {0.5f, 4, 0.5f});
+        auto* body = post->gameObject()->AddComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        body->SetFreezeRotation(freeze);
+        for (int i = 0; i < 30; ++i) {
+            paddle->transform()->SetPosition(paddle->transform()->Position() +
+                                             Vector3(2.0f * kFixedStep, 0, 0));
+            scene.StepFixed();
+        }
+        EXPECT_GT(post->transform()->Position().x, 0.1f) << "pushed";
+        const float upright = Vector3::Dot(post->transform()->Up(), Vector3::up);
+        if (freeze) {
+            EXPECT_EQ(post->transform()->Rotation(), Quaternion::identity);
+        } else {
+            EXPECT_LT(upright, 0.99f) << "tipped";
+        }
+    }
+}
+
 TEST_F(RigidbodyTest, ExplosionPushesAwayFallingOffWithDistance) {
     Rigidbody* near = Ball({1, 0, 0});
     Rigidbody* far = Ball({0, 0, 3});

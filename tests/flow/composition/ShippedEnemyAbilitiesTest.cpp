@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -383,6 +385,46 @@ TEST_F(Session, ShippedEnemiesKilledWithTheirLootKeepTheirHipsOnTheGround) {
         EXPECT_LT(highestHips - standing, 1.0F) << "its hips stayed down";
         camp.Run(4.0F);  // the body goes back to the pool, the loot lies
     }
+}
+
+// Shipped zombies crowding the player shove each other and the player; each still stands on its
+// feet where it walks: none tips over or is lifted off the ground by the crowd.
+TEST_F(Session, ShippedEnemiesCrowdingThePlayerStayUprightOnTheGround) {
+    const engine::Vector3 centre{0.0F, 0.0F, -15.0F};
+    PlayerBehaviour* player = CampPlayerAt(centre, 1'000'000);
+    ASSERT_NE(player, nullptr);
+    std::vector<ActorEnemy*> crowd;
+    for (int i = 0; i < 12; ++i) {
+        const EnemyType kind =
+            std::array{EnemyType::Walker, EnemyType::Tank, EnemyType::Electric}[i % 3];
+        const float angle = static_cast<float>(i) * 0.52F;
+        const engine::Vector3 at =
+            centre + engine::Vector3{std::cos(angle) * 1.5F, 0.0F, std::sin(angle) * 1.5F};
+        engine::Task<ActorEnemy*> taking =
+            Project<IEnemyFacade>().Pool().TakeEnemy(kind, 1, at, {});
+        ASSERT_TRUE(session->RunUntil([&] { return taking.IsDone(); }, 60, kAbilityFrame));
+        ActorEnemy* enemy = taking.Result();
+        ASSERT_NE(enemy, nullptr);
+        enemy->Health()->SetMaxHealth(1'000'000);
+        enemy->Combat()->Notify(player);
+        crowd.push_back(enemy);
+    }
+    float leastUpright = 1.0F;
+    float highest = 0.0F;
+    session->RunUntil(
+        [&] {
+            for (const ActorEnemy* enemy : crowd) {
+                const engine::Transform& body = *enemy->transform();
+                leastUpright =
+                    std::min(leastUpright, engine::Vector3::Dot(body.Up(), engine::Vector3::up));
+                highest = std::max(highest, body.Position().y - centre.y);
+            }
+            return false;
+        },
+        60 * 8, kAbilityFrame);
+    EXPECT_GT(leastUpright, 0.9999F) << "none tipped";
+    EXPECT_LT(highest, 0.2F) << "none lifted";
+    EXPECT_GT(player->CurrentHealth(), 0);
 }
 
 // The camp yard's scrap car: its crash rouses the zombies within 10 m of it: they notice it and
