@@ -27,6 +27,17 @@ bool Same(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
+// A turning transform chain leaves float noise in a lossy scale of one. Rebuilding the body for
+// it would drop its pairs and contact points every step.
+bool SameScale(const Vector3& a, const Vector3& b) {
+    constexpr float kNoise = 1e-5f;
+    const auto near = [](float x, float y) {
+        return std::abs(x - y) <= kNoise * std::max(std::abs(x), std::abs(y));
+    };
+    // Finite first: an infinite scale would be near any other.
+    return Finite(a) && near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z);
+}
+
 // Drag as a per-second exponential decay, the form Bullet's damping takes.
 float Damping(float drag) {
     return 1.0f - std::exp(-drag);
@@ -303,11 +314,11 @@ void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
 void CollisionWorld::Place(ColliderBody& body) {
     const Pose pose = PoseOf(*body.collider->transform());
     const auto& [position, rotation, scale] = pose;
-    if (Same(position, body.position) && Same(rotation, body.rotation) && Same(scale, body.scale) &&
-        body.inWorld) {
+    if (Same(position, body.position) && Same(rotation, body.rotation) &&
+        SameScale(scale, body.scale) && body.inWorld) {
         return;
     }
-    if (!body.inWorld || !Same(scale, body.scale) || !Finite(position) || !Finite(rotation)) {
+    if (!body.inWorld || !SameScale(scale, body.scale) || !Finite(position) || !Finite(rotation)) {
         Build(body, pose);
         return;
     }

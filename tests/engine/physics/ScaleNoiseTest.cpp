@@ -48,6 +48,41 @@ TEST(ScaleNoiseTest, AMovingKinematicBodyPushesAlikeWhateverFloatNoiseItsScaleCa
     EXPECT_EQ(noisy.ball->transform()->Position(), steady.ball->transform()->Position());
 }
 
+// A free crate resting on a floor under gravity, its scale off one by float noise at each step:
+// it keeps its contact with the floor from step to step and rests as a steady one does.
+struct CrateOnFloor : PhysicsScene {
+    CrateOnFloor() {
+        Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+        BoxCollider* box = Box("crate", {0, 0.5f, 0}, {1, 1, 1});
+        crate = box->transform();
+        body = box->gameObject()->AddComponent<Rigidbody>();
+    }
+
+    void Rest(int steps, bool noisyScale) {
+        for (int i = 0; i < steps; ++i) {
+            if (noisyScale) {
+                const float noise = kScaleNoise[i % kScaleNoise.size()];
+                crate->SetLocalScale({noise, noise, noise});
+            }
+            StepFixed();
+        }
+    }
+
+    Transform* crate = nullptr;
+    Rigidbody* body = nullptr;
+};
+
+TEST(ScaleNoiseTest, AFreeBodyRestsAlikeWhateverFloatNoiseItsScaleCarries) {
+    CrateOnFloor steady;
+    CrateOnFloor noisy;
+    steady.Rest(120, false);
+    noisy.Rest(120, true);
+    EXPECT_NEAR(steady.crate->Position().y, 0.5f, 0.02f);
+    EXPECT_EQ(noisy.crate->Position(), steady.crate->Position());
+    EXPECT_EQ(noisy.crate->Rotation(), steady.crate->Rotation());
+    EXPECT_EQ(noisy.body->Velocity(), steady.body->Velocity());
+}
+
 struct ScaleCase {
     float scale;
     float distance;  // along a ray from x = -5 to the paddle's face
