@@ -3,12 +3,16 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 class Collider;
+class Component;
+class ICollisionHandler;
+class ITriggerHandler;
 class Rigidbody;
 }  // namespace engine
 
@@ -33,6 +37,16 @@ struct ColliderBody {
     Vector3 stepStartVelocity;
     // Scaled offset of the centre of mass from the object's origin (rigid bodies).
     Vector3 massOffset;
+
+    // What each component of the collider's object handles, in component order: a busy fight
+    // raises hundreds of trigger stays a step, and the object's components rarely change.
+    struct Handlers {
+        int componentId = 0;
+        Component* component = nullptr;
+        ITriggerHandler* trigger = nullptr;
+        ICollisionHandler* collision = nullptr;
+    };
+    std::vector<Handlers> handlers;
 
     // The Bullet rigid body, when the object has one (built and moved by a Rigidbody).
     btRigidBody* Rigid() const {

@@ -82,6 +82,8 @@ public:
                                         const std::vector<const ColliderBody*>& known = {});
 
     const std::vector<std::unique_ptr<ColliderBody>>& Bodies() const { return bodies_; }
+    // The body of a collider in a world, or null.
+    static ColliderBody* BodyOfCollider(const Collider& collider) { return collider.body_; }
     btDiscreteDynamicsWorld& Dynamics() { return dynamics_; }
     LayerRule& Layers() { return layers_; }
     const LayerRule& Layers() const { return layers_; }

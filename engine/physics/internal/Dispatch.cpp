@@ -1,14 +1,17 @@
 #include "engine/physics/internal/Dispatch.h"
 
+#include <array>
 #include <exception>
 #include <string>
-#include <typeinfo>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/CollisionWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine::physics_detail {
 namespace {
@@ -18,37 +21,60 @@ bool Live(const Ref<Collider>& collider) {
     return target != nullptr && target->IsActiveAndEnabled();
 }
 
-// Whether components of this dynamic type are a Handler, asked of the type once: a busy
-// fight raises thousands of trigger stays a frame, and most components handle none.
-template <typename Handler>
-bool HandlesEvents(const Component& component) {
-    static std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(component);
-    const auto found = known.find(type);
-    if (found != known.end()) {
-        return found->second;
+// The handlers of the receiver's components, cast once and kept while the object holds the
+// same components (instance identities are never reused).
+const std::vector<ColliderBody::Handlers>& HandlersOf(ColliderBody& body,
+                                                      const GameObject& object) {
+    std::vector<ColliderBody::Handlers>& cached = body.handlers;
+    bool same = cached.size() == object.ComponentCount();
+    for (std::size_t i = 0; same && i < cached.size(); ++i) {
+        same = cached[i].componentId == object.ComponentAt(i)->InstanceId();
     }
-    const bool handles = dynamic_cast<const Handler*>(&component) != nullptr;
-    known.emplace(type, handles);
-    return handles;
+    if (!same) {
+        cached.clear();
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component* component = object.ComponentAt(i);
+            cached.push_back({component->InstanceId(), component,
+                              dynamic_cast<ITriggerHandler*>(component),
+                              dynamic_cast<ICollisionHandler*>(component)});
+        }
+    }
+    return cached;
+}
+
+template <typename Handler>
+Handler* HandlerIn(const ColliderBody::Handlers& entry) {
+    if constexpr (std::is_same_v<Handler, ITriggerHandler>) {
+        return entry.trigger;
+    } else {
+        return entry.collision;
+    }
 }
 
 template <typename Handler, typename Call>
 void CallHandlers(const Ref<Collider>& receiver, const Ref<Collider>& other, const Call& call) {
-    if (!Live(receiver) || !Live(other)) {
+    if (!Live(receiver) || !Live(other) || CollisionWorld::BodyOfCollider(*receiver) == nullptr) {
         return;
     }
-    // Each handler with its component, in component order; the handler lives while its
-    // component does.
-    std::vector<std::pair<Handler*, Ref<Component>>> handlers;
-    const GameObject& object = *receiver->gameObject();
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component* component = object.ComponentAt(i);
-        if (HandlesEvents<Handler>(*component)) {
-            handlers.emplace_back(dynamic_cast<Handler*>(component), component);
+    // Each handler with its component, in component order, taken before any is called: a
+    // handler may add or remove components. The handler lives while its component does.
+    constexpr std::size_t kUsual = 8;
+    std::array<std::pair<Handler*, Ref<Component>>, kUsual> usual;
+    std::vector<std::pair<Handler*, Ref<Component>>> more;
+    std::size_t count = 0;
+    for (const ColliderBody::Handlers& entry :
+         HandlersOf(*CollisionWorld::BodyOfCollider(*receiver), *receiver->gameObject())) {
+        if (Handler* handler = HandlerIn<Handler>(entry)) {
+            if (count < kUsual) {
+                usual[count] = {handler, entry.component};
+            } else {
+                more.emplace_back(handler, entry.component);
+            }
+            ++count;
         }
     }
-    for (const auto& [handler, ref] : handlers) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [handler, ref] = i < kUsual ? usual[i] : more[i - kUsual];
         const Component* component = ref.Get();
         if (component == nullptr || !component->IsActiveAndEnabled() || !Live(receiver) ||
             !Live(other)) {

@@ -154,6 +154,24 @@ TEST_F(TriggerTest, OnlyActiveEnabledHandlersAreCalled) {
     });
 }
 
+// The zone's object gains a second handler while the visitor is inside, then loses the first
+// and gains another in its place: each change is heard from the next step, in component order.
+TEST_F(TriggerTest, HandlersAddedAndDestroyedInsideAreHeardFromTheNextStep) {
+    Journal second;
+    Journal third;
+    Run({
+        {[&] { MoveVisitor(kInside); }, {"zone enter visitor"}},
+        {[&] { zone->gameObject()->AddComponent<TriggerJournal>(second); }, {"zone stay visitor"}},
+        {[&] {
+             zone->gameObject()->DestroyComponent(*zoneJournal);
+             zone->gameObject()->AddComponent<TriggerJournal>(third);
+         },
+         {}},
+    });
+    EXPECT_EQ(second, (Journal{"zone stay visitor", "zone stay visitor"}));
+    EXPECT_EQ(third, (Journal{"zone stay visitor"}));
+}
+
 TEST_F(TriggerTest, BothObjectsOfAPairAreCalled) {
     visitor->gameObject()->AddComponent<TriggerJournal>(journal);
     Run({
