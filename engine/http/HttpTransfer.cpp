@@ -71,7 +71,7 @@ HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor
     }
 #endif
 
-    httplib::Client& client = connections.For(url->Origin());
+    httplib::Client& client = connections.For(*url);
     client.set_connection_timeout(request.timeout);
     client.set_read_timeout(request.timeout);
     client.set_write_timeout(request.timeout);
@@ -118,15 +118,19 @@ HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor
 HttpConnections::HttpConnections() = default;
 HttpConnections::~HttpConnections() = default;
 
-httplib::Client& HttpConnections::For(const std::string& origin) {
+httplib::Client& HttpConnections::For(const HttpUrl& url) {
     // Few hosts are ever used; past that many the open connections are simply dropped.
     constexpr std::size_t kMaxHosts = 8;
+    const std::string origin = url.Origin();
     if (clients_.size() >= kMaxHosts && !clients_.contains(origin)) {
         clients_.clear();
     }
     auto& client = clients_[origin];
     if (!client) {
-        client = std::make_unique<httplib::Client>(origin);
+        // A plain connection is made from its host and port: the library would take an origin
+        // apart with a regular expression compiled on first use.
+        client = url.secure ? std::make_unique<httplib::Client>(origin)
+                            : std::make_unique<httplib::Client>(url.host, url.port);
         client->set_keep_alive(true);
         // Small writes on a reused connection must not wait for the peer's delayed ack.
         client->set_tcp_nodelay(true);

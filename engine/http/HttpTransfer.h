@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct HttpUrl;
+
 // The open connections of one transfer thread, one per host, reused by its transfers until
 // this is destroyed (which closes them). Used by one thread at a time.
 class HttpConnections {
@@ -20,7 +22,7 @@ public:
     HttpConnections(const HttpConnections&) = delete;
     HttpConnections& operator=(const HttpConnections&) = delete;
 
-    httplib::Client& For(const std::string& origin);
+    httplib::Client& For(const HttpUrl& url);
 
 private:
     std::map<std::string, std::unique_ptr<httplib::Client>> clients_;

@@ -16,6 +16,20 @@ constexpr float kTouchMargin = 1e-3f;
 
 constexpr int kFourNeighbours[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
+// A scan asks the probe what lies near a tile of this many nodes a side at once.
+constexpr int kScanTile = 16;
+
+// The world box around a turned node volume.
+Bounds BoxAround(const CellVolume& volume) {
+    Vector3 extents;
+    for (const Vector3& axis : {Vector3::right, Vector3::up, Vector3::forward}) {
+        const Vector3 turned = volume.rotation * axis;
+        const float half = Vector3::Dot(axis, volume.halfExtents);
+        extents += Vector3{std::fabs(turned.x), std::fabs(turned.y), std::fabs(turned.z)} * half;
+    }
+    return Bounds(volume.center, extents * 2.0f);
+}
+
 }  // namespace
 
 GridGraph::GridGraph(std::string name, const GridGraphSettings& settings) : name_(std::move(name)) {
@@ -109,10 +123,10 @@ GridNode GridGraph::Node(int index) const {
 }
 
 void GridGraph::Scan(const IWalkabilityProbe& probe) {
-    for (int z = 0; z < Depth(); ++z) {
-        for (int x = 0; x < Width(); ++x) {
-            walkable_[static_cast<std::size_t>(z * Width() + x)] =
-                probe.IsBlocked(VolumeOf(x, z), settings_.obstacleLayers) ? 0 : 1;
+    for (int z = 0; z < Depth(); z += kScanTile) {
+        for (int x = 0; x < Width(); x += kScanTile) {
+            ScanTile(probe, x, z, std::min(x + kScanTile, Width()),
+                     std::min(z + kScanTile, Depth()));
         }
     }
     std::fill(area_.begin(), area_.end(), 0u);
@@ -122,6 +136,46 @@ void GridGraph::Scan(const IWalkabilityProbe& probe) {
         all[static_cast<std::size_t>(i)] = i;
     }
     Relabel(all);
+}
+
+void GridGraph::ScanTile(const IWalkabilityProbe& probe, int fromX, int fromZ, int toX, int toZ) {
+    const std::optional<std::vector<Bounds>> near =
+        probe.BoundsWithin(BlockBox(fromX, fromZ, toX, toZ), settings_.obstacleLayers);
+    for (int z = fromZ; z < toZ; ++z) {
+        for (int x = fromX; x < toX; ++x) {
+            walkable_[static_cast<std::size_t>(z * Width() + x)] = IsOpen(probe, x, z, near);
+        }
+    }
+}
+
+std::uint8_t GridGraph::IsOpen(const IWalkabilityProbe& probe, int x, int z,
+                               const std::optional<std::vector<Bounds>>& near) const {
+    const CellVolume volume = VolumeOf(x, z);
+    if (near) {
+        const Bounds box = Padded(BoxAround(volume));
+        if (std::none_of(near->begin(), near->end(),
+                         [&](const Bounds& other) { return other.Intersects(box); })) {
+            return 1;
+        }
+    }
+    return probe.IsBlocked(volume, settings_.obstacleLayers) ? 0 : 1;
+}
+
+Bounds GridGraph::BlockBox(int fromX, int fromZ, int toX, int toZ) const {
+    // The nodes' volumes are one box moved along the grid, so the four corner nodes' boxes
+    // hold every volume between them.
+    Bounds box = BoxAround(VolumeOf(fromX, fromZ));
+    box.Encapsulate(BoxAround(VolumeOf(toX - 1, fromZ)));
+    box.Encapsulate(BoxAround(VolumeOf(fromX, toZ - 1)));
+    box.Encapsulate(BoxAround(VolumeOf(toX - 1, toZ - 1)));
+    return Padded(box);
+}
+
+Bounds GridGraph::Padded(Bounds box) const {
+    // Half the touch margin on each side: room for rounding in the probe's own tests, while a
+    // floor the volumes stand just above stays outside.
+    box.Expand(kTouchMargin * settings_.nodeSize);
+    return box;
 }
 
 bool GridGraph::UpdateArea(const Bounds& area, const IWalkabilityProbe& probe) {
@@ -153,12 +207,13 @@ bool GridGraph::UpdateArea(const Bounds& area, const IWalkabilityProbe& probe) {
     if (fromX > toX || fromZ > toZ) {
         return false;
     }
+    const std::optional<std::vector<Bounds>> near =
+        probe.BoundsWithin(BlockBox(fromX, fromZ, toX + 1, toZ + 1), settings_.obstacleLayers);
     std::vector<int> seeds;
     for (int z = fromZ; z <= toZ; ++z) {
         for (int x = fromX; x <= toX; ++x) {
             const int index = z * Width() + x;
-            const std::uint8_t now =
-                probe.IsBlocked(VolumeOf(x, z), settings_.obstacleLayers) ? 0 : 1;
+            const std::uint8_t now = IsOpen(probe, x, z, near);
             if (now == walkable_[static_cast<std::size_t>(index)]) {
                 continue;
             }

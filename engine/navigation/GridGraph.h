@@ -52,9 +52,10 @@ public:
     bool SetDimensions(int width, int depth, float nodeSize);
     bool SetObstacles(std::uint32_t obstacleLayers, float agentHeight, float clearance);
 
-    // Asks the probe about every node.
+    // Asks the probe about every node that something near it may block.
     void Scan(const IWalkabilityProbe& probe);
-    // Asks again about the nodes whose volume reaches into the box; false when none does.
+    // Asks again about the nodes whose volume reaches into the box (those something near may
+    // block); false when none does.
     bool UpdateArea(const Bounds& area, const IWalkabilityProbe& probe);
 
     // False outside the grid.
@@ -93,6 +94,14 @@ public:
 private:
     void Reset();
     bool Apply(const GridGraphSettings& settings, std::string_view action);
+    // The nodes of [fromX, toX) x [fromZ, toZ), with what lies near them asked once.
+    void ScanTile(const IWalkabilityProbe& probe, int fromX, int fromZ, int toX, int toZ);
+    // 1 for an open node: one that none of the bounds near it meets, else as the probe finds.
+    std::uint8_t IsOpen(const IWalkabilityProbe& probe, int x, int z,
+                        const std::optional<std::vector<Bounds>>& near) const;
+    // The world box that holds the volumes of the nodes of [fromX, toX) x [fromZ, toZ).
+    Bounds BlockBox(int fromX, int fromZ, int toX, int toZ) const;
+    Bounds Padded(Bounds box) const;
     // Relabels the connected areas holding the seeds; other areas keep their labels.
     void Relabel(const std::vector<int>& seeds);
     void Flood(int start, std::uint32_t label);

@@ -1,6 +1,6 @@
 #include <cctype>
 
-#include "engine/schema/JsonInterop.h"
+#include "server/JsonText.h"
 #include "server/backend/ApiError.h"
 #include "server/backend/BackendCrypto.h"
 #include "server/backend/BackendService.h"
@@ -43,8 +43,7 @@ WriteOp ReadWriteOp(const nlohmann::json& object) {
     if (op.collection.empty() || op.key.empty() || op.value.empty()) {
         throw ApiError::BadInput("Invalid collection, key or value.");
     }
-    const auto parsed = engine::ParseBoundedJson(op.value);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    if (!IsJsonObjectText(op.value)) {
         throw ApiError::BadInput("Value must be a JSON object.");
     }
     if (Member(object, "version")) {

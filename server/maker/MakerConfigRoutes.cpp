@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/schema/JsonInterop.h"
 #include "server/JsonAnswer.h"
+#include "server/JsonText.h"
 
 namespace localserver {
 namespace {
@@ -44,7 +45,7 @@ std::optional<StoredEvent> ReadEvent(const std::string& body) {
         }
         *field = it->get<std::string>();
     }
-    if (event.name.empty() || !engine::ParseBoundedJson(event.envelope).is_object()) {
+    if (event.name.empty() || !IsJsonObjectText(event.envelope)) {
         return std::nullopt;
     }
     return event;
