@@ -107,10 +107,6 @@ private:
         JsonValue::Array* items = nullptr;     // an array's
     };
 
-    // Most containers of shipped files hold a point, a reference or a few members: room for
-    // that many spares them the growth of a vector from one.
-    static constexpr std::size_t kFirstCapacity = 4;
-
     enum class Step { Failed, Complete, Opened };
 
     bool ParseDocument() {
@@ -139,7 +135,7 @@ private:
                 if (!Take(object ? '}' : ']')) {
                     return Fail(object ? "expected ',' or '}'" : "expected ',' or ']'");
                 }
-                stack_.pop_back();
+                CloseContainer();
             }
         }
     }
@@ -189,19 +185,38 @@ private:
         if (Take(object ? '}' : ']')) {
             return Step::Complete;
         }
+        const std::size_t room = ExpectedSize();
         Frame frame;
         if (object) {
             frame.members = &placed.AsObject();
-            frame.members->reserve(kFirstCapacity);
+            frame.members->reserve(room);
         } else {
             frame.items = &placed.AsArray();
-            frame.items->reserve(kFirstCapacity);
+            frame.items->reserve(room);
         }
         stack_.push_back(frame);
         if (object && !ParseKey()) {
             return Step::Failed;
         }
         return Step::Opened;
+    }
+
+    // Siblings tend to share a shape (points, references, the entries of a list): a container
+    // is given room for as many items as the one closed last at its depth, so most are made at
+    // their size without growing from one or holding spare room.
+    std::size_t ExpectedSize() {
+        if (lastSizes_.size() <= stack_.size()) {
+            lastSizes_.resize(stack_.size() + 1, 1);
+        }
+        return lastSizes_[stack_.size()];
+    }
+
+    void CloseContainer() {
+        const Frame& open = stack_.back();
+        const std::size_t size =
+            open.members != nullptr ? open.members->size() : open.items->size();
+        stack_.pop_back();
+        lastSizes_[stack_.size()] = size;
     }
 
     bool ParseKey() {
@@ -434,6 +449,7 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::vector<Frame> stack_;
+    std::vector<std::size_t> lastSizes_;  // of the container closed last, by depth
     // The member name read last, until its value is placed; a decoded key and a decoded
     // string value each keep their characters apart, as a key waits while its value is read.
     std::string_view pendingKey_;
