@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -203,12 +204,14 @@ private:
 
     // Siblings tend to share a shape (points, references, the entries of a list): a container
     // is given room for as many items as the one closed last at its depth, so most are made at
-    // their size without growing from one or holding spare room.
+    // their size without growing from one or holding spare room. Past a few, a long list's
+    // size says nothing of the next: those grow as they fill.
     std::size_t ExpectedSize() {
+        constexpr std::size_t kMostExpected = 16;
         if (lastSizes_.size() <= stack_.size()) {
             lastSizes_.resize(stack_.size() + 1, 1);
         }
-        return lastSizes_[stack_.size()];
+        return std::min(lastSizes_[stack_.size()], kMostExpected);
     }
 
     void CloseContainer() {
