@@ -88,6 +88,17 @@ private:
     std::size_t& depth_;
 };
 
+// The entry's file, joined as the folder's path would join it: the catalog holds relative
+// paths only, and a join of texts builds no path parts for each of a boot's loads.
+std::string FileIn(const std::filesystem::path& folder, const CatalogEntry& entry) {
+    std::string file = folder.native();
+    if (!file.empty() && file.back() != '/') {
+        file += '/';
+    }
+    file += entry.path;
+    return file;
+}
+
 }  // namespace
 
 AssetRegistry::AssetRegistry(std::filesystem::path dataFolder, std::string catalogFile,
@@ -183,7 +194,7 @@ AssetLoadResult AssetRegistry::ReadEntry(const CatalogEntry& entry) {
     }
     std::string& text = readBuffers_[readDepth_];
     const NestingGuard nested(readDepth_);
-    if (!ReadWholeFileInto(dataFolder_ / entry.path, text)) {
+    if (!ReadWholeFileInto(FileIn(dataFolder_, entry).c_str(), text)) {
         return {{}, "the file cannot be read"};
     }
     switch (entry.Kind()) {

@@ -12,8 +12,8 @@ namespace engine {
 
 // A boot reads some nine hundred files: a stream's buffer, locale and seeks for each cost more
 // than the read.
-bool ReadWholeFileInto(const std::filesystem::path& path, std::string& text) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+bool ReadWholeFileInto(const char* path, std::string& text) {
+    const FileDescriptor file(::open(path, O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return false;
@@ -35,7 +35,7 @@ bool ReadWholeFileInto(const std::filesystem::path& path, std::string& text) {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     std::string text;
-    if (!ReadWholeFileInto(path, text)) {
+    if (!ReadWholeFileInto(path.c_str(), text)) {
         return std::nullopt;
     }
     return text;

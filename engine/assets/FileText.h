@@ -10,6 +10,7 @@ namespace engine {
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // The same into `text`, reusing its storage, so a reader of many files allocates only when a
 // file is larger than any before. False when it does not open or read (text is then unspecified).
-bool ReadWholeFileInto(const std::filesystem::path& path, std::string& text);
+// The path is taken as text: such a reader builds no path object (and its parts) per file.
+bool ReadWholeFileInto(const char* path, std::string& text);
 
 }  // namespace engine

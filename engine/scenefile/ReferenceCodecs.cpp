@@ -17,7 +17,7 @@ constexpr std::string_view kReferenceForm = "expected {\"ref\": \"local id\"}";
 
 // The id of {"ref": "id"}, or the index of a clone's {"external": n}.
 struct ReferenceText {
-    std::string id;
+    std::string_view id;  // in the text read
     std::optional<std::size_t> external;
 };
 

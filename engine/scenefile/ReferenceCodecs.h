@@ -3,7 +3,7 @@
 // How handle fields read and write local ids inside one template scope (internal).
 
 #include <cstddef>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -15,6 +15,14 @@
 #include "engine/schema/TypeRegistry.h"
 
 namespace engine {
+
+// Local ids by their text, looked up by views of the file's texts without a copy.
+struct LocalIdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+};
+template <typename Value>
+using LocalIds = std::unordered_map<std::string, Value, LocalIdHash, std::equal_to<>>;
 
 // A readable name for a type in messages: its registered name, else the C++ name.
 std::string TypeDisplayName(std::type_index type, const TypeRegistry& types);
@@ -38,7 +46,7 @@ public:
 
 private:
     const TypeRegistry& types_;
-    std::map<std::string, Target, std::less<>> ids_;
+    LocalIds<Target> ids_;
 };
 
 // Resolves ids to the objects and components just built for one template scope; a clone's
@@ -56,7 +64,7 @@ public:
 private:
     const TypeRegistry& types_;
     const std::vector<Ref<Object>>& externals_;
-    std::map<std::string, Object*, std::less<>> ids_;
+    LocalIds<Object*> ids_;
 };
 
 // Writes references into a live tree as local ids and the rest as externals.

@@ -102,34 +102,42 @@ private:
     template <typename V>
     bool ReadMember(const JsonValue& object, std::string_view name, V& value, PathId path) {
         const JsonValue* json = object.Find(name);
-        if (json == nullptr) {
-            return true;
-        }
-        // Names, ids, tags and types are most of a file's node members: a text read as a text
-        // needs no context, which only a failure would name.
-        if constexpr (std::is_same_v<V, std::string>) {
-            if (json->IsString()) {
-                value = json->AsString();
-                return true;
-            }
-        }
-        ReadContext context(ReadOptions{.rejectUnknownMembers = true});
-        PathGuard guard(context, name);
-        if (json->IsNull() || !ReadValue(*json, value, context)) {
-            return Fail(path, context.HasError() ? context.Error()
-                                                 : std::string(name) + ": must not be null");
-        }
-        return true;
+        return json == nullptr || ReadPresent(*json, name, value, path);
     }
 
     template <typename V>
     bool ReadOptional(const JsonValue& object, std::string_view name, std::optional<V>& value,
                       V start, PathId path) {
-        if (object.Find(name) == nullptr) {
+        const JsonValue* json = object.Find(name);
+        if (json == nullptr) {
             return true;
         }
         value = start;
-        return ReadMember(object, name, *value, path);
+        return ReadPresent(*json, name, *value, path);
+    }
+
+    template <typename V>
+    bool ReadPresent(const JsonValue& json, std::string_view name, V& value, PathId path) {
+        // Names, ids, tags, types and flags are most of a file's node members: a value of the
+        // member's kind needs no context, which only a failure would name.
+        if constexpr (std::is_same_v<V, std::string>) {
+            if (json.IsString()) {
+                value = json.AsString();
+                return true;
+            }
+        } else if constexpr (std::is_same_v<V, bool>) {
+            if (json.IsBool()) {
+                value = json.AsBool();
+                return true;
+            }
+        }
+        ReadContext context(ReadOptions{.rejectUnknownMembers = true});
+        PathGuard guard(context, name);
+        if (json.IsNull() || !ReadValue(json, value, context)) {
+            return Fail(path, context.HasError() ? context.Error()
+                                                 : std::string(name) + ": must not be null");
+        }
+        return true;
     }
 
     static JsonValue* MemberOf(JsonValue& object, std::string_view name) {
@@ -228,13 +236,14 @@ private:
     }
 
     bool ReadId(const JsonValue& json, PathId path, std::string& id) {
-        if (!ReadMember(json, "id", id, path)) {
+        const JsonValue* found = json.Find("id");
+        if (found == nullptr) {
+            return true;
+        }
+        if (!ReadPresent(*found, "id", id, path)) {
             return false;
         }
-        if (json.Find("id") != nullptr && id.empty()) {
-            return Fail(path, "id: must not be empty");
-        }
-        return true;
+        return !id.empty() || Fail(path, "id: must not be empty");
     }
 
     bool ParseComponents(JsonValue& json, PathId path, NodeSpec& node) {

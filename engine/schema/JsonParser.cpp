@@ -1,7 +1,8 @@
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,24 @@ bool IsPlain(char c) {
     return (kCharClasses[static_cast<unsigned char>(c)] & kPlain) != 0;
 }
 
+// Eight bytes are tested at once, the first in the lowest bits.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = kEachByte * 0x80;
+
+// The high bit of each byte below `limit` (at most 0x80). Above the first such byte the marks
+// may be wrong, so only the lowest one tells where.
+constexpr std::uint64_t BytesBelow(std::uint64_t eight, unsigned char limit) {
+    return (eight - kEachByte * limit) & ~eight & kHighBits;
+}
+
+// The high bit of each byte that ends a string's plain run: a quote, a backslash, a control
+// character or a byte of a multi-byte character. Only the lowest mark is exact.
+constexpr std::uint64_t NonPlainBytes(std::uint64_t eight) {
+    return BytesBelow(eight ^ (kEachByte * '"'), 1) | BytesBelow(eight ^ (kEachByte * '\\'), 1) |
+           BytesBelow(eight, 0x20) | (eight & kHighBits);
+}
+
 void AppendUtf8(std::string& out, unsigned codePoint) {
     if (codePoint < 0x80) {
         out += static_cast<char>(codePoint);
@@ -81,13 +100,12 @@ public:
     }
 
 private:
-    // An open container: its items (or members) so far are the tail of items_ (members_) from
-    // `first`, so each container is made once at its close, at its final size, rather than grown
-    // item by item.
+    // An open container, filled where it stands in its parent: it was placed there when it
+    // opened, and its parent takes nothing more until it closes, so no item is moved into
+    // place afterwards.
     struct Frame {
-        bool object = false;
-        std::size_t first = 0;
-        std::string key;  // the member name this container goes under in its parent
+        JsonValue::Object* members = nullptr;  // an object's, or
+        JsonValue::Array* items = nullptr;     // an array's
     };
 
     enum class Step { Failed, Complete, Opened };
@@ -108,7 +126,7 @@ private:
                 if (stack_.empty()) {
                     return pos_ == text_.size() || Fail("unexpected text after the value");
                 }
-                const bool object = stack_.back().object;
+                const bool object = stack_.back().members != nullptr;
                 if (Take(',')) {
                     if (object && !ParseKey()) {
                         return false;
@@ -136,16 +154,22 @@ private:
         }
         bool parsed = false;
         if (c == '"') {
-            std::string text;
-            parsed = ParseString(text) && Add(JsonValue::String(std::move(text)));
+            std::string_view text;
+            parsed = ParseString(text, decodedValue_);
+            if (parsed) {
+                Add(JsonValue::String(std::string(text)));
+            }
         } else if (c == '-' || IsDigit(c)) {
             parsed = ParseNumber();
         } else if (TakeWord("true")) {
-            parsed = Add(JsonValue::Bool(true));
+            parsed = true;
+            Add(JsonValue::Bool(true));
         } else if (TakeWord("false")) {
-            parsed = Add(JsonValue::Bool(false));
+            parsed = true;
+            Add(JsonValue::Bool(false));
         } else if (TakeWord("null")) {
-            parsed = Add(JsonValue::Null());
+            parsed = true;
+            Add(JsonValue::Null());
         } else {
             return Failed("invalid value");
         }
@@ -157,33 +181,45 @@ private:
             return Failed("nesting deeper than " + std::to_string(kMaxJsonDepth));
         }
         ++pos_;
-        stack_.push_back(
-            {object, object ? members_.size() : items_.size(), std::move(pendingKey_)});
+        JsonValue& placed = Add(object ? JsonValue::MakeObject() : JsonValue::MakeArray());
         SkipWhitespace();
         if (Take(object ? '}' : ']')) {
-            CloseContainer();
             return Step::Complete;
         }
+        const std::size_t room = ExpectedSize();
+        Frame frame;
+        if (object) {
+            frame.members = &placed.AsObject();
+            frame.members->reserve(room);
+        } else {
+            frame.items = &placed.AsArray();
+            frame.items->reserve(room);
+        }
+        stack_.push_back(frame);
         if (object && !ParseKey()) {
             return Step::Failed;
         }
         return Step::Opened;
     }
 
-    void CloseContainer() {
-        Frame frame = std::move(stack_.back());
-        stack_.pop_back();
-        pendingKey_ = std::move(frame.key);
-        Add(frame.object ? JsonValue::MakeObject(TakeTail(members_, frame.first))
-                         : JsonValue::MakeArray(TakeTail(items_, frame.first)));
+    // Siblings tend to share a shape (points, references, the entries of a list): a container
+    // is given room for as many items as the one closed last at its depth, so most are made at
+    // their size without growing from one or holding spare room. Past a few, a long list's
+    // size says nothing of the next: those grow as they fill.
+    std::size_t ExpectedSize() {
+        constexpr std::size_t kMostExpected = 16;
+        if (lastSizes_.size() <= stack_.size()) {
+            lastSizes_.resize(stack_.size() + 1, 1);
+        }
+        return std::min(lastSizes_[stack_.size()], kMostExpected);
     }
 
-    template <typename T>
-    static std::vector<T> TakeTail(std::vector<T>& from, std::size_t first) {
-        const auto start = from.begin() + static_cast<std::ptrdiff_t>(first);
-        std::vector<T> tail(std::make_move_iterator(start), std::make_move_iterator(from.end()));
-        from.erase(start, from.end());
-        return tail;
+    void CloseContainer() {
+        const Frame& open = stack_.back();
+        const std::size_t size =
+            open.members != nullptr ? open.members->size() : open.items->size();
+        stack_.pop_back();
+        lastSizes_[stack_.size()] = size;
     }
 
     bool ParseKey() {
@@ -191,26 +227,25 @@ private:
         if (pos_ >= text_.size() || text_[pos_] != '"') {
             return Fail("expected a member name");
         }
-        if (!ParseString(pendingKey_)) {
+        if (!ParseString(pendingKey_, decodedKey_)) {
             return false;
         }
         SkipWhitespace();
         return Take(':') || Fail("expected ':'");
     }
 
-    // Built in place: a boot adds some two hundred thousand values, and each move of one is a
-    // dispatch on its kind.
-    bool Add(JsonValue&& value) {
+    // The value where it stays: the root, the next item of the open array, or the open
+    // object's member under the name read last.
+    JsonValue& Add(JsonValue&& value) {
         if (stack_.empty()) {
             root_ = std::move(value);
-            return true;
+            return root_;
         }
-        if (stack_.back().object) {
-            members_.emplace_back(std::move(pendingKey_), std::move(value));
-        } else {
-            items_.push_back(std::move(value));
+        const Frame& open = stack_.back();
+        if (open.members != nullptr) {
+            return open.members->emplace_back(std::string(pendingKey_), std::move(value)).value;
         }
-        return true;
+        return open.items->emplace_back(std::move(value));
     }
 
     bool ParseNumber() {
@@ -230,7 +265,8 @@ private:
                 return Fail("invalid number: no digit in the exponent");
             }
         }
-        return Add(JsonValue::NumberText(std::string(text_.substr(start, pos_ - start))));
+        Add(JsonValue::NumberText(std::string(text_.substr(start, pos_ - start))));
+        return true;
     }
 
     bool TakeDigits() {
@@ -241,43 +277,57 @@ private:
         return pos_ > start;
     }
 
-    bool ParseString(std::string& out) {
-        out.clear();
+    // The string at pos_, as a view of the text when it is plain throughout (most are), else
+    // of its characters decoded into `decoded`.
+    bool ParseString(std::string_view& value, std::string& decoded) {
         ++pos_;  // the opening quote
+        std::size_t start = pos_;
+        SkipPlainCharacters();
+        if (pos_ < text_.size() && text_[pos_] == '"') {
+            value = text_.substr(start, pos_++ - start);
+            return true;
+        }
+        decoded.assign(text_.data() + start, pos_ - start);
         while (pos_ < text_.size()) {
             const unsigned char c = static_cast<unsigned char>(text_[pos_]);
             if (c == '"') {
                 ++pos_;
+                value = decoded;
                 return true;
             }
             if (c < 0x20) {
                 return Fail("control character in a string");
             }
             if (c == '\\') {
-                if (!ParseEscape(out)) {
+                if (!ParseEscape(decoded)) {
                     return false;
                 }
-                continue;
-            }
-            if (c >= 0x80) {
+            } else {
                 const std::size_t length = ValidUtf8Length(text_, pos_);
                 if (length == 0) {
                     return Fail("ill-formed UTF-8 in a string");
                 }
-                out.append(text_.substr(pos_, length));
+                decoded.append(text_.substr(pos_, length));
                 pos_ += length;
-                continue;
             }
-            const std::size_t start = pos_;
+            start = pos_;
             SkipPlainCharacters();
-            out.append(text_.substr(start, pos_ - start));
+            decoded.append(text_.substr(start, pos_ - start));
         }
         return Fail("unterminated string");
     }
 
-    // Past a run of plain ASCII characters in a string, so the run is taken in one append
-    // rather than a character at a time.
+    // Past a run of plain ASCII characters in a string, eight bytes at a time while eight
+    // remain.
     void SkipPlainCharacters() {
+        while (pos_ + sizeof(std::uint64_t) <= text_.size()) {
+            const std::uint64_t stops = NonPlainBytes(EightBytesAt(pos_));
+            if (stops != 0) {
+                pos_ += static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+                return;
+            }
+            pos_ += sizeof(std::uint64_t);
+        }
         while (pos_ < text_.size() && IsPlain(text_[pos_])) {
             ++pos_;
         }
@@ -351,24 +401,25 @@ private:
         return true;
     }
 
-    // Shipped files are indented: their runs of spaces are passed eight at a time.
+    // Shipped files are indented: after a blank, a run of spaces is passed eight at a time.
     void SkipWhitespace() {
         while (pos_ < text_.size() && IsBlank(text_[pos_])) {
             ++pos_;
-            while (EightSpacesAt(pos_)) {
-                pos_ += 8;
+            while (pos_ + sizeof(std::uint64_t) <= text_.size()) {
+                const std::uint64_t others = EightBytesAt(pos_) ^ kEachByte * ' ';
+                if (others != 0) {
+                    pos_ += static_cast<std::size_t>(std::countr_zero(others)) / 8;
+                    break;
+                }
+                pos_ += sizeof(std::uint64_t);
             }
         }
     }
 
-    bool EightSpacesAt(std::size_t pos) const {
-        constexpr std::uint64_t kEightSpaces = 0x2020202020202020ULL;
+    std::uint64_t EightBytesAt(std::size_t pos) const {
         std::uint64_t eight = 0;
-        if (pos + sizeof eight > text_.size()) {
-            return false;
-        }
         std::memcpy(&eight, text_.data() + pos, sizeof eight);
-        return eight == kEightSpaces;
+        return eight;
     }
 
     bool Take(char c) {
@@ -401,9 +452,12 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::vector<Frame> stack_;
-    std::vector<JsonValue> items_;
-    std::vector<JsonMember> members_;
-    std::string pendingKey_;
+    std::vector<std::size_t> lastSizes_;  // of the container closed last, by depth
+    // The member name read last, until its value is placed; a decoded key and a decoded
+    // string value each keep their characters apart, as a key waits while its value is read.
+    std::string_view pendingKey_;
+    std::string decodedKey_;
+    std::string decodedValue_;
     JsonValue root_;
     std::string error_;
 };

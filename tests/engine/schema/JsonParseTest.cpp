@@ -59,6 +59,72 @@ TEST(JsonParse, BlankRunsOfEveryWidthAreSkippedAndKeptInStrings) {
     }
 }
 
+// Plain string bytes are passed in runs: whatever ends a run (the quote, an escape, a
+// multi-byte character, a control character, the text's end) is found at every offset in it,
+// in values and member names alike.
+TEST(JsonParse, StringRunsEndWhereTheirFirstSpecialByteIs) {
+    struct Case {
+        const char* tail;      // after the plain run, inside the string
+        const char* expected;  // the string read, after the run; null: refused
+        const char* error;
+    };
+    const Case cases[] = {
+        {"\"", "", nullptr},
+        {"\\n-\"", "\n-", nullptr},
+        {"\\u00e9\"", "\xC3\xA9", nullptr},
+        {"\xC3\xA9-\"", "\xC3\xA9-", nullptr},
+        {"\x7F\"", "\x7F", nullptr},
+        {"\x1F\"", nullptr, "control character in a string"},
+        {"\xFF\"", nullptr, "ill-formed UTF-8 in a string"},
+        {"\\q\"", nullptr, "invalid escape in a string"},
+        {"", nullptr, "unterminated string"},
+    };
+    for (std::size_t width = 0; width <= 17; ++width) {
+        const std::string run(width, 'a');
+        for (const Case& c : cases) {
+            for (const bool asKey : {false, true}) {
+                const std::string opening = asKey ? "{\"" : "[\"";
+                const std::string text = opening + run + c.tail;
+                const JsonParseResult parsed = ParseJson(text + (c.expected == nullptr ? ""
+                                                                 : asKey               ? ":1}"
+                                                                                       : "]"));
+                if (c.expected == nullptr) {
+                    const std::size_t at = c.tail[0] == '\0' ? text.size() : 2 + width;
+                    const std::size_t byte =
+                        std::string_view(c.tail).starts_with("\\") ? at + 2 : at;
+                    EXPECT_EQ(parsed.error, "malformed JSON: " + std::string(c.error) +
+                                                " at byte " + std::to_string(byte))
+                        << width << ": " << text;
+                    continue;
+                }
+                ASSERT_TRUE(parsed.Ok()) << width << ": " << text << ": " << parsed.error;
+                EXPECT_EQ(
+                    asKey ? parsed.value.AsObject()[0].name : parsed.value.AsArray()[0].AsString(),
+                    run + c.expected)
+                    << width;
+            }
+        }
+    }
+}
+
+// A member name waits while its value is read: decoding the value leaves the name as it was.
+TEST(JsonParse, DecodedNamesAndValuesKeepTheirOwnCharacters) {
+    const JsonParseResult parsed =
+        ParseJson(R"({"k\u00e9y": "v\n", "n\t": {"m\"": ["\u00e9", "w\\"]}, "p": "q"})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    const JsonValue::Object& members = parsed.value.AsObject();
+    ASSERT_EQ(members.size(), 3U);
+    EXPECT_EQ(members[0].name, "k\xC3\xA9y");
+    EXPECT_EQ(members[0].value.AsString(), "v\n");
+    EXPECT_EQ(members[1].name, "n\t");
+    const JsonMember& inner = members[1].value.AsObject().at(0);
+    EXPECT_EQ(inner.name, "m\"");
+    EXPECT_EQ(inner.value.AsArray().at(0).AsString(), "\xC3\xA9");
+    EXPECT_EQ(inner.value.AsArray().at(1).AsString(), "w\\");
+    EXPECT_EQ(members[2].name, "p");
+    EXPECT_EQ(members[2].value.AsString(), "q");
+}
+
 TEST(JsonParse, RefusesWhatIsNotJson) {
     for (const char* text :
          {"",    " ",   "{",       "[1,]",  "{\"a\"}",  "{\"a\":1,}",  "01",          "1.",
