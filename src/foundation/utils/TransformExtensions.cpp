@@ -114,11 +114,12 @@ engine::GameObject* Parent(const engine::Component& component) {
 }
 
 bool IsOnScreen(const engine::Camera* camera, const engine::Transform& transform) {
-    if (camera == nullptr) {
-        return false;
-    }
+    return camera != nullptr && IsOnScreen(camera->FrustumPlanes(), transform);
+}
+
+bool IsOnScreen(const std::array<engine::Plane, 6>& frustum, const engine::Transform& transform) {
     const engine::Vector3 edge(ON_SCREEN_CUBE_EDGE, ON_SCREEN_CUBE_EDGE, ON_SCREEN_CUBE_EDGE);
-    return camera->IsVisible(engine::Bounds(transform.Position(), edge));
+    return engine::Camera::TestPlanesAABB(frustum, engine::Bounds(transform.Position(), edge));
 }
 
 bool InRange(engine::Vector2 range, float value) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/camera/Plane.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -47,6 +50,8 @@ engine::GameObject* Parent(const engine::Component& component);
 // Whether a small cube at the transform's position is inside the camera's view. False without a
 // camera.
 bool IsOnScreen(const engine::Camera* camera, const engine::Transform& transform);
+// The same test against a camera's frustum planes, for many transforms under one view.
+bool IsOnScreen(const std::array<engine::Plane, 6>& frustum, const engine::Transform& transform);
 
 // A range is (min, max) in x and y, both ends included.
 inline float Min(engine::Vector2 range) {

@@ -128,10 +128,14 @@ std::vector<IDamageable*>& PlayerCombatVision::GetEnemiesInRange(
     }
     const ICameraBehaviour* rig = ICameraBehaviour::Instance();
     const engine::Camera* camera = rig != nullptr ? rig->Camera() : engine::Camera::Main();
+    if (camera == nullptr) {
+        return result;
+    }
+    // The view is the same for every enemy, and an enemy off screen needs no sight ray.
+    const std::array<engine::Plane, 6> view = camera->FrustumPlanes();
     for (IDamageable* enemy : enemies_->Enemies()) {
-        if (IsValidEnemy(enemy) && LookAt(*enemy, -1.0F).visible &&
-            enemy->GetTransform() != nullptr &&
-            Extensions::IsOnScreen(camera, *enemy->GetTransform())) {
+        if (IsValidEnemy(enemy) && enemy->GetTransform() != nullptr &&
+            Extensions::IsOnScreen(view, *enemy->GetTransform()) && LookAt(*enemy, -1.0F).visible) {
             result.push_back(enemy);
         }
     }
