@@ -4,6 +4,7 @@
 
 #include "engine/assets/FileText.h"
 #include "engine/assets/NamedAsset.h"
+#include "engine/core/KeptUntilExit.h"
 #include "engine/core/Log.h"
 #include "engine/scenefile/Template.h"
 #include "engine/tasks/Settled.h"
@@ -370,6 +371,11 @@ bool AssetRegistry::Release(std::string_view key) {
 bool AssetRegistry::IsLoaded(std::string_view key) const {
     const CatalogEntry* entry = catalog_.Find(key);
     return entry != nullptr && cache_.contains(entry->address);
+}
+
+void AssetRegistry::KeepLoadedUntilExit() {
+    KeepUntilExit(std::make_shared<const decltype(cache_)>(std::move(cache_)));
+    cache_.clear();
 }
 
 std::shared_ptr<const void> AssetRegistry::ResolveAsset(std::string_view key,

@@ -107,6 +107,9 @@ public:
     // Drops the cached asset; a later load loads afresh. False when it was not loaded.
     bool Release(std::string_view key);
     bool IsLoaded(std::string_view key) const;
+    // For a process about to end: the loaded assets are left to the exit (KeepUntilExit), so
+    // their holders only drop references; the registry forgets them.
+    void KeepLoadedUntilExit();
 
     // The asset as `type`; null, logged with the key, when it is not one.
     std::shared_ptr<void> Cast(const LoadedAsset& asset, std::string_view key,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/scenefile/Template.h"
 #include "tests/engine/assets/AssetTestData.h"
@@ -138,6 +140,17 @@ TEST_F(AssetRegistryTest, ReleaseDropsTheCacheAndALaterLoadLoadsAfresh) {
     EXPECT_EQ(registry_.LoadCount("Engine"), 2);
     EXPECT_EQ(registry_.ReleaseCount("Engine"), 1);
     EXPECT_EQ(registry_.TotalLoadCount(), 2);
+}
+
+// At a process's end the loaded assets are left to the exit: their last holder dropping them
+// destroys nothing, and the registry has forgotten them.
+TEST_F(AssetRegistryTest, AssetsKeptUntilExitOutliveTheRegistrysHold) {
+    const std::weak_ptr<Part> kept = registry_.Load<Part>("Engine");
+    ASSERT_FALSE(kept.expired());
+    registry_.KeepLoadedUntilExit();
+    EXPECT_FALSE(registry_.IsLoaded("Engine"));
+    EXPECT_FALSE(kept.expired());
+    EXPECT_NE(registry_.Load<Part>("Engine"), kept.lock());
 }
 
 TEST_F(AssetRegistryTest, ForcedFailureFailsUntilClearedAndRetryWorks) {
