@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <vector>
 
 #include "PhysicsFixture.h"
@@ -8,6 +9,14 @@ namespace {
 
 // Float noise a turning transform chain leaves in a lossy scale of one.
 const std::vector<float> kScaleNoise = {1.0f, 0.99999994f, 1.00000012f};
+
+// With noise, the transform's scale at this step is one off by float noise.
+void ScaleForStep(Transform& transform, int step, bool noisyScale) {
+    if (noisyScale) {
+        const float noise = kScaleNoise[static_cast<std::size_t>(step) % kScaleNoise.size()];
+        transform.SetLocalScale({noise, noise, noise});
+    }
+}
 
 // A kinematic paddle driven along +x each step into a free ball, without gravity.
 struct PaddleAndBall : PhysicsScene {
@@ -24,10 +33,7 @@ struct PaddleAndBall : PhysicsScene {
     void Drive(int steps, bool noisyScale) {
         for (int i = 0; i < steps; ++i) {
             paddle->SetPosition(paddle->Position() + Vector3(3.0f * kFixedStep, 0, 0));
-            if (noisyScale) {
-                const float noise = kScaleNoise[i % kScaleNoise.size()];
-                paddle->SetLocalScale({noise, noise, noise});
-            }
+            ScaleForStep(*paddle, i, noisyScale);
             StepFixed();
         }
     }
@@ -60,10 +66,7 @@ struct CrateOnFloor : PhysicsScene {
 
     void Rest(int steps, bool noisyScale) {
         for (int i = 0; i < steps; ++i) {
-            if (noisyScale) {
-                const float noise = kScaleNoise[i % kScaleNoise.size()];
-                crate->SetLocalScale({noise, noise, noise});
-            }
+            ScaleForStep(*crate, i, noisyScale);
             StepFixed();
         }
     }
