@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SdkFixture.h"
+#include "engine/core/Log.h"
 #include "engine/http/FakeHttpClient.h"
 #include "platform/sdk/VantrelRemoteConfig.h"
 #include "platform/sdk/VantrelStoredKeys.h"
@@ -153,6 +154,79 @@ TEST(VantrelRemoteRulesTest, WithoutASavedCopyTheFraudFlagIsResetAndOldCopiesAre
     EXPECT_FALSE(rules.device.folder.Has("GameConfig_" + std::string(kGameId) + "_1.7.0"));
     EXPECT_TRUE(rules.device.folder.Has(SavedConfigName()));
     EXPECT_TRUE(rules.device.folder.Has("notes.txt"));
+}
+
+// The start-up applies the shipped or saved copy and then the fetched one, often the same
+// text: the second apply must put the records back in force as a first one would, changes made
+// in between undone.
+TEST(VantrelRemoteRulesTest, TheSameTextAppliedAgainPutsItsRecordsBackInForce) {
+    RemoteRules rules(R"({"game_config":{"autoSavesForCloud":3},
+        "ad_config":{"after_rewarded":45, "additional_time_settings":{
+          "campaigns":[{"id":"camp","campaigns":["winter"],"after_rewarded":7}]}},
+        "localization":[{"code":"HELLO","en":"Hello","de":"Hallo"}],
+        "debug":true})");
+    auto& remote = rules.remote;
+    remote.UpdateCampaignTimeSettings(remote.AdsConfig().additional_time_settings, "winter");
+    rules.gameConfig.autoSavesForCloud = 99;
+    rules.localization.OverrideLanguage(VantrelLanguages::German);
+    ASSERT_EQ(remote.AdsConfig().after_rewarded, 7);
+
+    rules.remote.LoadLocalGameConfig(kGameId, kAppVersion);
+    EXPECT_EQ(remote.AdsConfig().after_rewarded, 45);
+    EXPECT_EQ(rules.gameConfig.autoSavesForCloud, 3);
+    EXPECT_EQ(rules.localization.CurrentLanguage(), VantrelLanguages::English);
+    EXPECT_EQ(rules.localization.GetLocalizedText("HELLO", {}), "Hello");
+    EXPECT_TRUE(remote.Debug());
+}
+
+// What the reading of a document logs is logged at every apply of it, the same text or not.
+TEST(VantrelRemoteRulesTest, EachApplyOfADocumentLogsWhatItsReadingFinds) {
+    struct Case {
+        const char* name;
+        const char* document;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a member of the wrong kind", R"({"game_config":{"lootModifier":"bad"}})",
+         "JSON member skipped"},
+        {"a value the game settings refuse", R"({"game_config":{"autoSaveInterval":0}})",
+         "autoSaveInterval 0 is not a finite value above 0"},
+        {"an SDK record of the wrong kind", R"({"internals":{"gdpr_enabled":"yes"}})",
+         "JSON member skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        RemoteRules rules(c.document);
+        rules.remote.LoadLocalGameConfig(kGameId, kAppVersion);
+        EXPECT_EQ(log.Count(c.line), 2);
+    }
+}
+
+// A saved copy that does not read is logged, naming the failure, and leaves the records of the
+// last document in force; so does finding no copy at all.
+TEST(VantrelRemoteRulesTest, ABrokenOrMissingDocumentIsLoggedAndKeepsTheRecordsInForce) {
+    RemoteRules rules(R"({"game_config":{"autoSavesForCloud":3},
+        "ad_internals":{"banner_id":"b-1"}})");
+    for (const char* broken : {R"({"game_config":)", R"(["not", "an", "object"])"}) {
+        SCOPED_TRACE(broken);
+        engine::LogCapture log;
+        rules.device.folder.Write(SavedConfigName(), broken);
+        rules.remote.LoadLocalGameConfig(kGameId, kAppVersion);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 "[REMOTECONFIG] Configuration document not applied: "));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 "LoadLocalGameConfig Resources exception: the document does "
+                                 "not read"));
+        EXPECT_EQ(rules.gameConfig.autoSavesForCloud, 3);
+        EXPECT_EQ(rules.remote.AdsInternalSettings().banner_id, "b-1");
+    }
+
+    engine::LogCapture log;
+    rules.remote.LoadLocalGameConfig(kGameId, "9.9.9");
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "Embedded GameConfig for version 9.9.9 not found"));
+    EXPECT_EQ(rules.gameConfig.autoSavesForCloud, 3);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ public:
     // Chooses the language from the device again and rebuilds the tables; a later entry with
     // the same code replaces an earlier one.
     void Setup(const std::vector<LocalizationData>& localizationDatas);
+    // Setup with the entries of the last one: the same tables, the language chosen again.
+    void SetupAgain() { ChooseDeviceLanguage(); }
 
     // "NOT FOUND[<key>]" for an unknown key; otherwise the text with the given values in their
     // placeholders and backslash-n / backslash-t made a line break / a tab.

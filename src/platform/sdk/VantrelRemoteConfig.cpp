@@ -12,6 +12,7 @@
 #include "engine/random/Random.h"
 #include "engine/schema/Record.h"
 #include "engine/storage/StoredSettings.h"
+#include "foundation/logging/ThreadLogCount.h"
 #include "foundation/utils/Utf8Text.h"
 #include "platform/sdk/RemoteConfigResponse.h"
 #include "platform/sdk/StoredWrites.h"
@@ -179,6 +180,13 @@ bool VantrelRemoteConfig::OnConfiguredHost(const std::string& url) const {
 }
 
 bool VantrelRemoteConfig::ApplyDocument(std::string_view text, bool fromLocalCopy) {
+    // The start-up applies the shipped or saved copy and then the fetched one, mostly the same
+    // text: its records are applied again as they were read.
+    if (keptText_ && *keptText_ == text) {
+        ApplyKeptDocument(fromLocalCopy);
+        return true;
+    }
+    const ThreadLogCount logged;
     engine::JsonParseResult parsed = engine::ParseJson(text);
     if (!parsed.Ok() || !parsed.value.IsObject()) {
         engine::log::Error("[REMOTECONFIG] Configuration document not applied: " +
@@ -190,12 +198,36 @@ bool VantrelRemoteConfig::ApplyDocument(std::string_view text, bool fromLocalCop
     if (document.localization) {
         s_.localization.Setup(*document.localization);
     }
+    keptGameConfig_.reset();
     const engine::JsonValue* gameConfig = FindMember(parsed.value, "game_config");
     if (gameConfig != nullptr && !gameConfig->IsNull()) {
         RemoteGameConfig fresh;
         ApplyRemoteJson(*gameConfig, fresh);
-        s_.gameConfig = std::move(fresh);
+        s_.gameConfig = fresh;
+        keptGameConfig_ = std::move(fresh);
     }
+    remoteJsonConfig_ = std::move(document);
+    ApplyKeptRecords(fromLocalCopy);
+    // A text whose reading logged lines is read again, so that they are logged again.
+    keptText_.reset();
+    if (logged.Lines() == 0) {
+        keptText_ = std::string(text);
+    }
+    return true;
+}
+
+void VantrelRemoteConfig::ApplyKeptDocument(bool fromLocalCopy) {
+    if (remoteJsonConfig_.localization) {
+        s_.localization.SetupAgain();
+    }
+    if (keptGameConfig_) {
+        s_.gameConfig = *keptGameConfig_;
+    }
+    ApplyKeptRecords(fromLocalCopy);
+}
+
+void VantrelRemoteConfig::ApplyKeptRecords(bool fromLocalCopy) {
+    const VantrelRemoteJSONConfig& document = remoteJsonConfig_;
     ReplaceWhenPresent(document.game_settings, gameSettings_);
     ReplaceWhenPresent(document.internals, gameInternalSettings_);
     ReplaceWhenPresent(document.ad_config, adsConfig_);
@@ -207,8 +239,6 @@ bool VantrelRemoteConfig::ApplyDocument(std::string_view text, bool fromLocalCop
         mediationDebugger_ = document.mediation_debugger;
         gdpr_ = engine::EqualsIgnoreCase(document.gdpr, "true");
     }
-    remoteJsonConfig_ = std::move(document);
-    return true;
 }
 
 void VantrelRemoteConfig::LoadLocalGameConfig(const std::string& gameId,

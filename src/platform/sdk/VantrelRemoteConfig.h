@@ -85,11 +85,18 @@ private:
     engine::Task<std::optional<std::string>> GetRemoteConfig(engine::HttpRequest request,
                                                              std::string stage);
     bool ApplyDocument(std::string_view text, bool fromLocalCopy);
+    // The last applied document once more, from the records read from it.
+    void ApplyKeptDocument(bool fromLocalCopy);
+    void ApplyKeptRecords(bool fromLocalCopy);
     bool OnConfiguredHost(const std::string& url) const;
     void ApplyTimings(const AdsTimeSettings& tier);
 
     Services s_;
     VantrelRemoteJSONConfig remoteJsonConfig_;
+    // The game settings read from the last applied document, when it had them.
+    std::optional<RemoteGameConfig> keptGameConfig_;
+    // The text of the last applied document, when its reading logged nothing.
+    std::optional<std::string> keptText_;
     VantrelGameSettings gameSettings_;
     VantrelGameInternals gameInternalSettings_;
     VantrelAdsConfig adsConfig_;
