@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "flow/composition/GameSession.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace sdk_in_game {
 
@@ -21,8 +21,7 @@ protected:
     SdkInGame() {
         engine::Time::ResetForTests();
         engine::Application::ResetForTests();
-        folder = std::filesystem::temp_directory_path() /
-                 ("ashcamp-sdk-in-game-" + std::to_string(::getpid()));
+        folder = MakeFreshFolder("ashcamp-sdk-in-game-");
         game::PlatformOptions options;
         options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
         options.saveFolder = folder;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "foundation/utils/DebugToolsBuild.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ChildProcess.h"
 
 #if ASHCAMP_DEBUG_TOOLS
@@ -92,8 +92,7 @@ protected:
                action;
     }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("ashcamp-tools-run-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = MakeFreshFolder("ashcamp-tools-run-");
 };
 
 TEST_F(ToolsRun, ReportIssueFilesTheIssueWithTheKeyFromTheEnvironmentAndNeverPrintsIt) {

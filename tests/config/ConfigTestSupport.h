@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "config/RegistryConfigAssets.h"
 #include "engine/assets/AssetRegistry.h"
 #include "support/FakeSceneService.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace config_test {
 
@@ -68,25 +68,22 @@ inline std::filesystem::path ShippedData() {
     return std::filesystem::path(ASHCAMP_SOURCE_DIR) / "data";
 }
 
-// A copy of the shipped data that a test may break.
+// A copy of the shipped data that a test may break, in a fresh folder: a folder left by a killed
+// run whose process id came round again must not stop the copy.
 class DataCopy {
 public:
     DataCopy() {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("ashcamp-config-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::copy(ShippedData(), root_, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(ShippedData(), Root(), std::filesystem::copy_options::recursive);
     }
-    ~DataCopy() { std::filesystem::remove_all(root_); }
     DataCopy(const DataCopy&) = delete;
     DataCopy& operator=(const DataCopy&) = delete;
 
-    const std::filesystem::path& Root() const { return root_; }
+    const std::filesystem::path& Root() const { return folder_.Path(); }
     void Write(const std::string& relative, const std::string& text) const {
-        std::ofstream(root_ / relative, std::ios::binary | std::ios::trunc) << text;
+        std::ofstream(Root() / relative, std::ios::binary | std::ios::trunc) << text;
     }
     std::string Read(const std::string& relative) const {
-        std::ifstream file(root_ / relative, std::ios::binary);
+        std::ifstream file(Root() / relative, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), {}};
     }
     // Replaces the first occurrence of `from` in a file.
@@ -101,7 +98,7 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    TempFolder folder_;
 };
 
 // A configuration service over a data folder, with recording collaborators.

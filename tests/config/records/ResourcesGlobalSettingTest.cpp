@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/schema/TypeRegistry.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace game {
 namespace {
@@ -28,9 +28,7 @@ using WithoutSource = ShakeSettings<4>;
 // A catalog with a shipped settings asset and a broken one.
 class ResourcesGlobalSettingTest : public ::testing::Test {
 protected:
-    ResourcesGlobalSettingTest()
-        : root_(std::filesystem::temp_directory_path() /
-                ("ashcamp-globalsettings-" + std::to_string(::getpid()))) {
+    ResourcesGlobalSettingTest() : root_(MakeFreshFolder("ashcamp-globalsettings-")) {
         auto& types = engine::TypeRegistry::Global();
         types.Register<Shipped>("ShippedShakeSettings");
         types.Register<NotShipped>("NotShippedShakeSettings");

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/Application.h"
 #include "engine/ui/UiTestScene.h"
+#include "tests/engine/storage/TempFolder.h"
 
 #if ASHCAMP_DEBUG_TOOLS
 
@@ -65,8 +65,7 @@ protected:
         scene.Step();
     }
 
-    const std::filesystem::path saveFolder =
-        std::filesystem::temp_directory_path() / ("ashcamp-shots-" + std::to_string(::getpid()));
+    const std::filesystem::path saveFolder = MakeFreshFolder("ashcamp-shots-");
     engine::LogCapture log;
     engine::UiTestScene scene;
     engine::HeadlessScreenCapture capture;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/assets/NamedAsset.h"
 #include "engine/scene/Component.h"
 #include "engine/schema/Schema.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace assets_test {
 
@@ -50,12 +50,7 @@ public:
 // A data folder of its own per test, removed afterwards.
 class DataFolder {
 public:
-    DataFolder() {
-        static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("ashcamp-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(root_);
-    }
+    DataFolder() { root_ = MakeFreshFolder("ashcamp-assets-"); }
     ~DataFolder() { std::filesystem::remove_all(root_); }
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

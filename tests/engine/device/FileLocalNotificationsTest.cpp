@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/FileLocalNotifications.h"
 #include "support/KilledChild.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -22,12 +23,7 @@ std::int64_t NowSeconds() {
 
 class NotificationFolder : public ::testing::Test {
 protected:
-    NotificationFolder()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("ashcamp-notifications-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::create_directories(folder_);
-    }
+    NotificationFolder() : folder_(MakeFreshFolder("ashcamp-notifications-")) {}
     ~NotificationFolder() override { std::filesystem::remove_all(folder_); }
     std::filesystem::path File() const { return folder_ / "notifications.tsv"; }
 

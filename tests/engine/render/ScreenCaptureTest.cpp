@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ScreenCapture.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -77,9 +76,7 @@ TEST(BlankPng, IsAValidImageOfTheAskedSizeWithEveryPixelTransparentBlack) {
 }
 
 TEST(HeadlessScreenCapture, WritesTheFileAndCountsEveryCaptureEvenARefusedOne) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("ashcamp-capture-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const auto folder = MakeFreshFolder("ashcamp-capture-");
     LogCapture log;
     HeadlessScreenCapture capture;
     EXPECT_TRUE(capture.CaptureScreenshot(folder / "shot.png", 4, 4));

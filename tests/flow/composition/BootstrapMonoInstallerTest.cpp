@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -26,6 +24,7 @@
 #include "foundation/frame/AsyncInitializationService.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "foundation/frame/IUpdateService.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace game {
@@ -364,11 +363,7 @@ struct InjectionProbe : engine::Component, engine::IInjectable {
 
 // A save folder of its own for every test.
 struct SaveFolder {
-    SaveFolder() {
-        static int counter = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("ashcamp-project-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    }
+    SaveFolder() : path(MakeFreshFolder("ashcamp-project-")) {}
     ~SaveFolder() { std::filesystem::remove_all(path); }
     std::filesystem::path path;
 };

@@ -1,11 +1,10 @@
 #include "tests/flow/composition/RestartableSession.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace game::session_test {
 
-RestartableSession::RestartableSession(const std::string& name) {
-    folder = std::filesystem::temp_directory_path() /
-             ("ashcamp-" + name + "-" + std::to_string(::getpid()));
-}
+RestartableSession::RestartableSession(const std::string& name)
+    : folder(MakeFreshFolder("ashcamp-" + name + "-")) {}
 
 RestartableSession::~RestartableSession() {
     Stop();

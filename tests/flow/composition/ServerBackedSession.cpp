@@ -2,6 +2,7 @@
 
 #include "engine/storage/WriteBatch.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/HarvestRuns.h"
 
 namespace game::session_test {
@@ -10,9 +11,7 @@ ServerBackedSession::ServerBackedSession(const std::string& name)
     : appToken(name + "-token"),
       backendKey(name + "-backend"),
       playGamesSecret(name + "-play-games"),
-      folder(std::filesystem::temp_directory_path() /
-             ("ashcamp-" + name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(folder);
+      folder(MakeFreshFolder("ashcamp-" + name + "-")) {
     auto& maker = server.AddModule<localserver::MakerConfigRoutes>();
     maker.SetAppToken(appToken);
     maker.SetDocument(kShippedGameId, kShippedAppVersion,

@@ -3,6 +3,7 @@
 #include "tests/flow/composition/SpawnedPlayer.h"
 
 #include "engine/audio/AudioClock.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace game::session_test {
 
@@ -12,9 +13,7 @@ Session::Session(const std::filesystem::path& dataFolder, std::optional<LocalAdS
     // The music's section times are compared exactly: they must not depend on how long the
     // suites before this one played.
     engine::AudioClock::ResetForTests();
-    static int counter = 0;
-    folder = std::filesystem::temp_directory_path() /
-             ("ashcamp-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    folder = MakeFreshFolder("ashcamp-session-");
     PlatformOptions options = ShippedSessionOptions(folder);
     options.dataFolder = dataFolder;
     options.adScript = std::move(adScript);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "flow/composition/GameSession.h"
 #include "foundation/utils/Constants.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace game {
@@ -106,8 +106,7 @@ protected:
     ShippedItems() {
         engine::Time::ResetForTests();
         engine::Application::ResetForTests();
-        folder = std::filesystem::temp_directory_path() /
-                 ("ashcamp-items-" + std::to_string(::getpid()));
+        folder = MakeFreshFolder("ashcamp-items-");
         session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
     }
     ~ShippedItems() override {
