@@ -51,7 +51,11 @@ float Shortfall(const btVector3& from, float length) {
 // Holds the nearest `limit` hits; sorted once it is full.
 class Nearest {
 public:
-    explicit Nearest(std::size_t limit) : limit_(limit) {}
+    // Room for a sight ray's usual count at once, not the growth steps up to it.
+    explicit Nearest(std::size_t limit) : limit_(limit) {
+        constexpr std::size_t kUsualHits = 8;
+        hits_.reserve(std::min(limit, kUsualHits));
+    }
 
     void Offer(const RawHit& hit) {
         if (hits_.size() < limit_) {
