@@ -153,13 +153,12 @@ std::size_t PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& 
         !check.Mask(mask) || maxDistance == 0.0f) {
         return 0;
     }
-    const auto raw = impl_->RayAll(ToBullet(origin), ToBullet(origin + unit * maxDistance),
-                                   QueryFilter{mask, triggers});
-    const std::size_t stored = std::min(raw.size(), buffer.size());
-    for (std::size_t i = 0; i < stored; ++i) {
+    const auto raw = impl_->Ray(ToBullet(origin), ToBullet(origin + unit * maxDistance),
+                                QueryFilter{mask, triggers}, buffer.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
         buffer[i] = ToHit(raw[i], maxDistance);
     }
-    return stored;
+    return raw.size();
 }
 
 bool PhysicsWorld::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,

@@ -406,13 +406,10 @@ void CollisionWorld::WriteBack() {
     }
 }
 
-std::vector<RawHit> CollisionWorld::RayAll(const btVector3& from, const btVector3& to,
-                                           const QueryFilter& filter) {
+std::vector<RawHit> CollisionWorld::Ray(const btVector3& from, const btVector3& to,
+                                        const QueryFilter& filter, std::size_t limit) {
     Sync();
-    RayCollector collector(filter, from, to);
-    broadphase_.rayTest(from, to, collector);
-    ByFractionThenId(collector.hits);
-    return std::move(collector.hits);
+    return rays_.Find(broadphase_, from, to, filter, limit);
 }
 
 std::vector<RawHit> CollisionWorld::SweepAll(const btConvexShape& shape, const btTransform& from,

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/physics/internal/IndexedPairCache.h"
 #include "engine/physics/internal/LayerRule.h"
 #include "engine/physics/internal/LayerRuleDispatcher.h"
+#include "engine/physics/internal/NearestRayHits.h"
 #include "engine/physics/internal/SphereCapsuleAlgorithm.h"
 #include "engine/physics/internal/TriggerTracker.h"
 
@@ -64,9 +66,10 @@ public:
     btVector3 Gravity() const { return gravity_; }
     void SetGravity(const btVector3& gravity);
 
+    // The nearest `limit` hits of a ray, by fraction then collider id.
+    std::vector<RawHit> Ray(const btVector3& from, const btVector3& to, const QueryFilter& filter,
+                            std::size_t limit);
     // Sorted by fraction, then collider id.
-    std::vector<RawHit> RayAll(const btVector3& from, const btVector3& to,
-                               const QueryFilter& filter);
     std::vector<RawHit> SweepAll(const btConvexShape& shape, const btTransform& from,
                                  const btTransform& to, const QueryFilter& filter);
     // Colliders touching the shape, by collider id.
@@ -132,6 +135,7 @@ private:
     std::uint64_t syncedVersion_ = kNeverSynced;
     TriggerTracker triggers_;
     ContactTracker contacts_;
+    NearestRayHits rays_;
 };
 
 }  // namespace engine::physics_detail

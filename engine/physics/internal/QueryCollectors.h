@@ -4,48 +4,14 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/internal/CollisionWorld.h"
-#include "engine/physics/internal/Primitives.h"
 
 namespace engine::physics_detail {
 
 // Bullet result callbacks that keep every accepted hit (Bullet's own keep the closest only).
-
-// Colliders along a ray: Bullet's broadphase finds the candidates, each is solved exactly.
-struct RayCollector : btBroadphaseRayCallback {
-    RayCollector(const QueryFilter& queryFilter, const btVector3& rayFrom, const btVector3& rayTo)
-        : filter(queryFilter), from(rayFrom), to(rayTo) {
-        const btVector3 along = to - from;
-        const btVector3 direction = along.normalized();
-        for (int axis = 0; axis < 3; ++axis) {
-            m_rayDirectionInverse[axis] =
-                direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
-            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f ? 1 : 0;
-        }
-        m_lambda_max = along.length();
-    }
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!filter.Accepts(object)) {
-            return true;
-        }
-        ColliderBody* body = BodyOf(object);
-        if (const std::optional<RayEntry> entry = RayEnter(*body, from, to)) {
-            hits.push_back({body, entry->point, entry->normal, entry->fraction});
-        }
-        return true;
-    }
-
-    QueryFilter filter;
-    btVector3 from;
-    btVector3 to;
-    std::vector<RawHit> hits;
-};
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     explicit SweepCollector(const QueryFilter& queryFilter) : filter(queryFilter) {}
