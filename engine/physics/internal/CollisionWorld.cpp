@@ -9,6 +9,7 @@
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/Dispatch.h"
 #include "engine/physics/internal/Primitives.h"
+#include "engine/physics/internal/ProxyNeighbours.h"
 #include "engine/physics/internal/QueryCollectors.h"
 #include "engine/physics/internal/ShapeFactory.h"
 #include "engine/physics/internal/SureTouch.h"
@@ -472,7 +473,9 @@ std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
     btVector3 min;
     btVector3 max;
     body.object->getCollisionShape()->getAabb(body.object->getWorldTransform(), min, max);
-    broadphase_.aabbTest(min, max, candidates);
+    if (!VisitMeeting(pairs_, *body.object->getBroadphaseHandle(), min, max, candidates)) {
+        broadphase_.aabbTest(min, max, candidates);
+    }
     ByIdOnce(collector.found);
     return std::move(collector.found);
 }
