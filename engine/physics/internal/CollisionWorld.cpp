@@ -438,23 +438,26 @@ std::vector<ColliderBody*> CollisionWorld::Overlap(btCollisionShape& shape,
     return std::move(collector.found);
 }
 
-std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
-                                                    const QueryFilter& filter,
-                                                    const std::vector<const ColliderBody*>& known) {
+void CollisionWorld::Touching(const ColliderBody& body, const QueryFilter& filter,
+                              const std::vector<const ColliderBody*>& known,
+                              std::vector<ColliderBody*>& found) {
     QueryFilter others = filter;
     others.ignore = body.object.get();
     ContactCollector collector(others, body.object.get(), &known);
+    // The caller's room serves the collector.
+    collector.found.swap(found);
+    collector.found.clear();
     // Bullet's contact test, pair by pair, but with the clear cases answered in closed form.
     struct Candidates : btBroadphaseAabbCallback {
         Candidates(btCollisionWorld& world, ContactCollector& collector, const ColliderBody& probe)
-            : world(world), collector(collector), probe(probe) {}
+            : world(world), collector(collector), probe(probe), probeShape(probe) {}
         bool process(const btBroadphaseProxy* proxy) override {
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
             if (object == probe.object.get() ||
                 !collector.needsCollision(object->getBroadphaseHandle())) {
                 return true;
             }
-            switch (SureTouch(probe, *BodyOf(object))) {
+            switch (SureTouch(probeShape, TouchShape(*BodyOf(object)))) {
                 case Touch::Yes:
                     collector.found.push_back(BodyOf(object));
                     break;
@@ -469,6 +472,7 @@ std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
         btCollisionWorld& world;
         ContactCollector& collector;
         const ColliderBody& probe;
+        const TouchShape probeShape;
     } candidates(dynamics_, collector, body);
     btVector3 min;
     btVector3 max;
@@ -477,7 +481,7 @@ std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
         broadphase_.aabbTest(min, max, candidates);
     }
     ByIdOnce(collector.found);
-    return std::move(collector.found);
+    found.swap(collector.found);
 }
 
 std::vector<ColliderBody*> CollisionWorld::OverlapSphere(const btVector3& center, float radius,

@@ -8,6 +8,7 @@
 namespace engine::physics_detail {
 
 class CollisionWorld;
+struct ColliderBody;
 
 enum class TriggerPhase { Enter, Stay, Exit };
 
@@ -30,6 +31,12 @@ private:
 
     // By pair key.
     std::vector<Inside> inside_;
+    // The step's own lists, kept for their room: a busy fight has hundreds of pairs a step.
+    std::vector<Inside> now_;
+    // Each trigger found inside another trigger, with that finder.
+    std::vector<std::pair<const ColliderBody*, const ColliderBody*>> foundBy_;
+    std::vector<const ColliderBody*> known_;
+    std::vector<ColliderBody*> touching_;
 };
 
 }  // namespace engine::physics_detail
