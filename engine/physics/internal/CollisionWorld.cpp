@@ -439,7 +439,7 @@ std::vector<ColliderBody*> CollisionWorld::Overlap(btCollisionShape& shape,
 }
 
 void CollisionWorld::Touching(const ColliderBody& body, const QueryFilter& filter,
-                              const std::vector<const ColliderBody*>& known,
+                              const std::vector<const ColliderBody*>& known, TouchMemo& memo,
                               std::vector<ColliderBody*>& found) {
     QueryFilter others = filter;
     others.ignore = body.object.get();
@@ -449,15 +449,17 @@ void CollisionWorld::Touching(const ColliderBody& body, const QueryFilter& filte
     collector.found.clear();
     // Bullet's contact test, pair by pair, but with the clear cases answered in closed form.
     struct Candidates : btBroadphaseAabbCallback {
-        Candidates(btCollisionWorld& world, ContactCollector& collector, const ColliderBody& probe)
-            : world(world), collector(collector), probe(probe), probeShape(probe) {}
+        Candidates(btCollisionWorld& world, ContactCollector& collector, const ColliderBody& probe,
+                   TouchMemo& memo)
+            : world(world), collector(collector), probe(probe), probeShape(probe), memo(memo) {}
         bool process(const btBroadphaseProxy* proxy) override {
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
             if (object == probe.object.get() ||
                 !collector.needsCollision(object->getBroadphaseHandle())) {
                 return true;
             }
-            switch (SureTouch(probeShape, TouchShape(*BodyOf(object)))) {
+            const ColliderBody& other = *BodyOf(object);
+            switch (memo.Judge(probe.Id(), probeShape, other.Id(), TouchShape(other))) {
                 case Touch::Yes:
                     collector.found.push_back(BodyOf(object));
                     break;
@@ -473,7 +475,8 @@ void CollisionWorld::Touching(const ColliderBody& body, const QueryFilter& filte
         ContactCollector& collector;
         const ColliderBody& probe;
         const TouchShape probeShape;
-    } candidates(dynamics_, collector, body);
+        TouchMemo& memo;
+    } candidates(dynamics_, collector, body, memo);
     btVector3 min;
     btVector3 max;
     body.object->getCollisionShape()->getAabb(body.object->getWorldTransform(), min, max);

@@ -21,7 +21,7 @@ std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
                 known_.push_back(finder);
             }
         }
-        world.Touching(*body, QueryFilter{}, known_, touching_);
+        world.Touching(*body, QueryFilter{}, known_, memo_, touching_);
         for (ColliderBody* other : touching_) {
             now_.push_back(
                 {PairKey(body->Id(), other->Id()), ColliderPair{body->collider, other->collider}});
@@ -30,6 +30,7 @@ std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
             }
         }
     }
+    memo_.Sweep();
     // By pair: each is found once, two triggers' by the first of them.
     std::sort(now_.begin(), now_.end(),
               [](const Inside& a, const Inside& b) { return a.first < b.first; });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/internal/PairKey.h"
+#include "engine/physics/internal/TouchMemo.h"
 
 namespace engine::physics_detail {
 
@@ -37,6 +38,7 @@ private:
     std::vector<std::pair<const ColliderBody*, const ColliderBody*>> foundBy_;
     std::vector<const ColliderBody*> known_;
     std::vector<ColliderBody*> touching_;
+    TouchMemo memo_;
 };
 
 }  // namespace engine::physics_detail
