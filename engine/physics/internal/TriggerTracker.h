@@ -9,7 +9,6 @@
 namespace engine::physics_detail {
 
 class CollisionWorld;
-struct ColliderBody;
 
 enum class TriggerPhase { Enter, Stay, Exit };
 
