@@ -9,6 +9,7 @@
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/Dispatch.h"
 #include "engine/physics/internal/Primitives.h"
+#include "engine/physics/internal/ProxyNeighbours.h"
 #include "engine/physics/internal/QueryCollectors.h"
 #include "engine/physics/internal/ShapeFactory.h"
 #include "engine/physics/internal/SureTouch.h"
@@ -434,23 +435,28 @@ std::vector<ColliderBody*> CollisionWorld::Overlap(btCollisionShape& shape,
     return std::move(collector.found);
 }
 
-std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
-                                                    const QueryFilter& filter,
-                                                    const std::vector<const ColliderBody*>& known) {
+void CollisionWorld::Touching(const ColliderBody& body, const QueryFilter& filter,
+                              const std::vector<const ColliderBody*>& known, TouchMemo& memo,
+                              std::vector<ColliderBody*>& found) {
     QueryFilter others = filter;
     others.ignore = body.object.get();
     ContactCollector collector(others, body.object.get(), &known);
+    // The caller's room serves the collector.
+    collector.found.swap(found);
+    collector.found.clear();
     // Bullet's contact test, pair by pair, but with the clear cases answered in closed form.
     struct Candidates : btBroadphaseAabbCallback {
-        Candidates(btCollisionWorld& world, ContactCollector& collector, const ColliderBody& probe)
-            : world(world), collector(collector), probe(probe) {}
+        Candidates(btCollisionWorld& world, ContactCollector& collector, const ColliderBody& probe,
+                   TouchMemo& memo)
+            : world(world), collector(collector), probe(probe), probeShape(probe), memo(memo) {}
         bool process(const btBroadphaseProxy* proxy) override {
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
             if (object == probe.object.get() ||
                 !collector.needsCollision(object->getBroadphaseHandle())) {
                 return true;
             }
-            switch (SureTouch(probe, *BodyOf(object))) {
+            const ColliderBody& other = *BodyOf(object);
+            switch (memo.Judge(probe.Id(), probeShape, other.Id(), TouchShape(other))) {
                 case Touch::Yes:
                     collector.found.push_back(BodyOf(object));
                     break;
@@ -465,13 +471,17 @@ std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
         btCollisionWorld& world;
         ContactCollector& collector;
         const ColliderBody& probe;
-    } candidates(dynamics_, collector, body);
+        const TouchShape probeShape;
+        TouchMemo& memo;
+    } candidates(dynamics_, collector, body, memo);
     btVector3 min;
     btVector3 max;
     body.object->getCollisionShape()->getAabb(body.object->getWorldTransform(), min, max);
-    broadphase_.aabbTest(min, max, candidates);
+    if (!VisitMeeting(pairs_, *body.object->getBroadphaseHandle(), min, max, candidates)) {
+        broadphase_.aabbTest(min, max, candidates);
+    }
     ByIdOnce(collector.found);
-    return std::move(collector.found);
+    found.swap(collector.found);
 }
 
 std::vector<ColliderBody*> CollisionWorld::OverlapSphere(const btVector3& center, float radius,

@@ -79,10 +79,12 @@ public:
                                              const QueryFilter& filter);
     std::vector<ColliderBody*> OverlapAabb(const btVector3& min, const btVector3& max,
                                            const QueryFilter& filter);
-    // Contacts of a collider's body with every other (distance 0 or less), by collider id;
-    // bodies already known to touch it are left out untested.
-    std::vector<ColliderBody*> Touching(const ColliderBody& body, const QueryFilter& filter,
-                                        const std::vector<const ColliderBody*>& known = {});
+    // Contacts of a collider's body with every other (distance 0 or less), by collider id, in
+    // place of found's content; bodies already known to touch it are left out untested. The
+    // memo keeps the closed-form answers of pairs that may come again unchanged.
+    void Touching(const ColliderBody& body, const QueryFilter& filter,
+                  const std::vector<const ColliderBody*>& known, TouchMemo& memo,
+                  std::vector<ColliderBody*>& found);
 
     const std::vector<std::unique_ptr<ColliderBody>>& Bodies() const { return bodies_; }
     // The body of a collider in a world, or null.

@@ -20,6 +20,8 @@ btBroadphasePair* IndexedPairCache::addOverlappingPair(btBroadphaseProxy* proxy0
         ++changes_;
         Link(proxy0, proxy1);
         Link(proxy1, proxy0);
+    } else if (pair == nullptr && RefusedOverlaps::Wanted(*proxy0, *proxy1)) {
+        refused_.Add(proxy0, proxy1);
     }
     return pair;
 }
@@ -68,6 +70,16 @@ void IndexedPairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* 
     }
     leaving_ = nullptr;
     Release(proxy);
+    refused_.Forget(proxy);
+}
+
+std::span<btBroadphaseProxy* const> IndexedPairCache::PairedWith(
+    const btBroadphaseProxy* proxy) const {
+    const int slot = ObjectOf(proxy).getUserIndex3();
+    if (slot < 0) {
+        return {};
+    }
+    return partners_[static_cast<std::size_t>(slot)];
 }
 
 IndexedPairCache::Partners* IndexedPairCache::PartnersOf(const btBroadphaseProxy* proxy) {

@@ -2,7 +2,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <span>
 #include <vector>
+
+#include "engine/physics/internal/RefusedOverlaps.h"
 
 namespace engine::physics_detail {
 
@@ -11,9 +14,14 @@ namespace engine::physics_detail {
 // ones (rebuilt whenever its size changes) cost every pair of the world. The pairs are cleaned
 // and removed in the order of Bullet's scan, so pairs, algorithms and manifolds come out in the
 // same order as with Bullet's own cache. A proxy's partners are found through its collision
-// object's third user index.
+// object's third user index. Overlaps its group filter refuses where a side is a trigger are
+// kept apart, in RefusedOverlaps.
 class IndexedPairCache : public btHashedOverlappingPairCache {
 public:
+    // The proxies paired with the proxy.
+    std::span<btBroadphaseProxy* const> PairedWith(const btBroadphaseProxy* proxy) const;
+    RefusedOverlaps& Refused() { return refused_; }
+
     btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0,
                                          btBroadphaseProxy* proxy1) override;
     void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
@@ -46,6 +54,7 @@ private:
     std::vector<int> freeSlots_;
     // The proxy whose pairs are being removed: its own list goes at the end, as a whole.
     const btBroadphaseProxy* leaving_ = nullptr;
+    RefusedOverlaps refused_;
 };
 
 }  // namespace engine::physics_detail

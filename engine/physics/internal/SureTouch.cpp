@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "engine/physics/internal/Primitives.h"
 
@@ -14,45 +13,8 @@ namespace {
 // Wider than the error of Bullet's searches near the surface.
 constexpr float kUnsureBand = 1e-3f;
 
-// A sphere or capsule as a segment with a radius, in world space.
-struct Swept {
-    btVector3 from;
-    btVector3 to;
-    float radius = 0.0f;
-};
-
-// A box as its core (Bullet rounds a box's edges by its margin around a smaller core).
-struct Box {
-    btTransform placement;
-    btVector3 core;
-    float margin = 0.0f;
-};
-
-std::optional<Swept> SweptOf(const ColliderBody& body) {
-    const btTransform placement = ShapePlacement(body);
-    switch (body.shape->getShapeType()) {
-        case SPHERE_SHAPE_PROXYTYPE: {
-            const auto& sphere = static_cast<const btSphereShape&>(*body.shape);
-            return Swept{placement.getOrigin(), placement.getOrigin(), sphere.getRadius()};
-        }
-        case CAPSULE_SHAPE_PROXYTYPE: {
-            const auto& capsule = static_cast<const btCapsuleShape&>(*body.shape);
-            btVector3 tip(0.0f, 0.0f, 0.0f);
-            tip[capsule.getUpAxis()] = capsule.getHalfHeight();
-            return Swept{placement * -tip, placement * tip, capsule.getRadius()};
-        }
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<Box> BoxOf(const ColliderBody& body) {
-    if (body.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
-        return std::nullopt;
-    }
-    const auto& box = static_cast<const btBoxShape&>(*body.shape);
-    return Box{ShapePlacement(body), box.getHalfExtentsWithoutMargin(), box.getMargin()};
-}
+using Swept = TouchShape::Swept;
+using Box = TouchShape::Box;
 
 Touch Judge(float distance, float reach) {
     if (distance < reach - kUnsureBand) {
@@ -181,25 +143,47 @@ Touch BoxBox(const Box& a, const Box& b) {
 
 }  // namespace
 
-Touch SureTouch(const ColliderBody& a, const ColliderBody& b) {
-    if (a.shape == nullptr || b.shape == nullptr || a.object == nullptr || b.object == nullptr) {
-        return Touch::Unsure;
+TouchShape::TouchShape(const ColliderBody& body) {
+    if (body.shape == nullptr || body.object == nullptr) {
+        return;
     }
-    const std::optional<Swept> sweptA = SweptOf(a);
-    const std::optional<Swept> sweptB = SweptOf(b);
-    const std::optional<Box> boxA = BoxOf(a);
-    const std::optional<Box> boxB = BoxOf(b);
-    if (sweptA && sweptB) {
-        return SweptSwept(*sweptA, *sweptB);
+    switch (body.shape->getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const auto& sphere = static_cast<const btSphereShape&>(*body.shape);
+            const btVector3 center = ShapePlacement(body).getOrigin();
+            swept = Swept{center, center, sphere.getRadius()};
+            break;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(*body.shape);
+            const btTransform placement = ShapePlacement(body);
+            btVector3 tip(0.0f, 0.0f, 0.0f);
+            tip[capsule.getUpAxis()] = capsule.getHalfHeight();
+            swept = Swept{placement * -tip, placement * tip, capsule.getRadius()};
+            break;
+        }
+        case BOX_SHAPE_PROXYTYPE: {
+            const auto& shape = static_cast<const btBoxShape&>(*body.shape);
+            box = Box{ShapePlacement(body), shape.getHalfExtentsWithoutMargin(), shape.getMargin()};
+            break;
+        }
+        default:
+            break;
     }
-    if (sweptA && boxB) {
-        return SweptBox(*sweptA, *boxB);
+}
+
+Touch SureTouch(const TouchShape& a, const TouchShape& b) {
+    if (a.swept && b.swept) {
+        return SweptSwept(*a.swept, *b.swept);
     }
-    if (boxA && sweptB) {
-        return SweptBox(*sweptB, *boxA);
+    if (a.swept && b.box) {
+        return SweptBox(*a.swept, *b.box);
     }
-    if (boxA && boxB) {
-        return BoxBox(*boxA, *boxB);
+    if (a.box && b.swept) {
+        return SweptBox(*b.swept, *a.box);
+    }
+    if (a.box && b.box) {
+        return BoxBox(*a.box, *b.box);
     }
     return Touch::Unsure;
 }

@@ -1,41 +1,45 @@
 #include "engine/physics/internal/TriggerTracker.h"
 
 #include <algorithm>
-#include <iterator>
-#include <unordered_map>
 
 #include "engine/physics/internal/CollisionWorld.h"
 
 namespace engine::physics_detail {
 
 std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
-    std::vector<Inside> now;
+    now_.clear();
     // A trigger found inside another is not tested again from its own side: the pair keeps the
     // first finder's collider order anyway.
-    std::unordered_map<const ColliderBody*, std::vector<const ColliderBody*>> foundBy;
-    const std::vector<const ColliderBody*> none;
+    foundBy_.clear();
     for (const auto& body : world.Bodies()) {
         if (!body->inWorld || !body->Trigger()) {
             continue;
         }
-        const auto known = foundBy.find(body.get());
-        for (ColliderBody* other :
-             world.Touching(*body, QueryFilter{}, known == foundBy.end() ? none : known->second)) {
-            now.push_back(
+        known_.clear();
+        for (const auto& [found, finder] : foundBy_) {
+            if (found == body.get()) {
+                known_.push_back(finder);
+            }
+        }
+        world.Touching(*body, QueryFilter{}, known_, memo_, touching_);
+        for (ColliderBody* other : touching_) {
+            now_.push_back(
                 {PairKey(body->Id(), other->Id()), ColliderPair{body->collider, other->collider}});
             if (other->Trigger()) {
-                foundBy[other].push_back(body.get());
+                foundBy_.emplace_back(other, body.get());
             }
         }
     }
+    memo_.Sweep();
     // By pair: each is found once, two triggers' by the first of them.
-    std::sort(now.begin(), now.end(),
+    std::sort(now_.begin(), now_.end(),
               [](const Inside& a, const Inside& b) { return a.first < b.first; });
     std::vector<TriggerEvent> events;
+    events.reserve(inside_.size() + now_.size());
     auto previous = inside_.begin();
-    auto current = now.begin();
-    while (previous != inside_.end() || current != now.end()) {
-        if (current == now.end() ||
+    auto current = now_.begin();
+    while (previous != inside_.end() || current != now_.end()) {
+        if (current == now_.end() ||
             (previous != inside_.end() && previous->first < current->first)) {
             events.push_back({TriggerPhase::Exit, previous->second});
             ++previous;
@@ -48,7 +52,7 @@ std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
             ++current;
         }
     }
-    inside_ = std::move(now);
+    inside_.swap(now_);
     return events;
 }
 

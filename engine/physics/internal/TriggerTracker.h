@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/internal/PairKey.h"
+#include "engine/physics/internal/TouchMemo.h"
 
 namespace engine::physics_detail {
 
@@ -30,6 +31,13 @@ private:
 
     // By pair key.
     std::vector<Inside> inside_;
+    // The step's own lists, kept for their room: a busy fight has hundreds of pairs a step.
+    std::vector<Inside> now_;
+    // Each trigger found inside another trigger, with that finder.
+    std::vector<std::pair<const ColliderBody*, const ColliderBody*>> foundBy_;
+    std::vector<const ColliderBody*> known_;
+    std::vector<ColliderBody*> touching_;
+    TouchMemo memo_;
 };
 
 }  // namespace engine::physics_detail

@@ -301,6 +301,37 @@ TEST_F(TriggerTest, SpheresAndCapsulesTouchExactlyWhenTheyMeet) {
     }
 }
 
+// A box pair within each other's bounds is asked again whenever one of them moves, turns or
+// changes size, though the last answer for the pair may be kept while neither does.
+TEST_F(TriggerTest, BoxesAreJudgedAfreshWhenEitherChanges) {
+    // In the turned zone's bounds, off its shape.
+    constexpr Vector3 kBeside{1.3f, 0, 1.3f};
+    zone->transform()->SetEulerAngles({0, 45, 0});
+    BoxCollider* crate = Box("crate", kBeside, {1, 1, 1});
+    Run({
+        {nullptr, {}},
+        {[&] {
+             crate->transform()->SetPosition({0.9f, 0, 0.9f});
+         },
+         {"zone enter crate"}},
+        {nullptr, {"zone stay crate"}},
+        {[&] { crate->transform()->SetPosition(kBeside); }, {"zone exit crate"}},
+        {[&] {
+             crate->SetSize({2, 2, 2});
+         },
+         {"zone enter crate"}},
+        {[&] {
+             crate->SetSize({1, 1, 1});
+         },
+         {"zone exit crate"}},
+        {[&] {
+             zone->transform()->SetEulerAngles({0, 0, 0});
+         },
+         {"zone enter crate"}},
+        {nullptr, {"zone stay crate"}},
+    });
+}
+
 // A box's edges and corners are rounded by its margin (0.04 for a box of size 2).
 struct BoxTouchCase {
     std::string label;
