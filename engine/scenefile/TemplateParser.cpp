@@ -320,20 +320,30 @@ private:
     // Fields need every id of the file, so they are checked once the whole tree is read.
     bool ValidateFields() {
         templateAssets_.SetSource(assets_);
+        // One context for every component: a check that passes leaves it as it was made,
+        // unless a converter recovered from a failure on the way, whose message would stay.
+        ReadContext context = FieldsContext();
         for (const PendingComponent& pending : pending_) {
-            ReadContext context(ReadOptions{.rejectUnknownMembers = true});
-            // Values the fields refuse are reported when a copy is built, with their fallback.
-            context.SetReportsRefusals(false);
-            context.SetReferences(&references_);
-            context.SetAssets(&templateAssets_);
             if (!pending.spec->type->schema->Validate(pending.spec->fields, context)) {
                 templateAssets_.SetSource(nullptr);
                 return Fail(pending.path,
                             "component \"" + pending.spec->type->name + "\": " + context.Error());
             }
+            if (context.HasError()) {
+                context = FieldsContext();
+            }
         }
         templateAssets_.SetSource(nullptr);
         return true;
+    }
+
+    ReadContext FieldsContext() {
+        ReadContext context(ReadOptions{.rejectUnknownMembers = true});
+        // Values the fields refuse are reported when a copy is built, with their fallback.
+        context.SetReportsRefusals(false);
+        context.SetReferences(&references_);
+        context.SetAssets(&templateAssets_);
+        return context;
     }
 
     // Removes the objects whose template did not load. Children first: a vector's elements move
