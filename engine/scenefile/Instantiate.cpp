@@ -126,7 +126,9 @@ private:
 
     // The node's own values, which for a nested template override its root's.
     static void ApplyNodeValues(const NodeSpec& node, GameObject& object) {
-        if (node.name) {
+        // An object made from this node has its name already; one of a nested template's root
+        // takes it here.
+        if (node.name && object.Name() != *node.name) {
             object.SetName(*node.name);
         }
         if (node.layer) {
