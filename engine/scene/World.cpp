@@ -9,6 +9,12 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::size_t kUsualComponentCount = 4;
+
+}  // namespace
+
 World::World() {
     scenes_.push_back(std::make_unique<Scene>(*this, "Untitled"));
     activeScene_ = scenes_.back().get();
@@ -169,6 +175,8 @@ GameObject* World::NewObject(std::string name) {
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = object.get();
     object->transform_ = transform.get();
+    // Most objects hold a few components: room for them at once, not grown one by one.
+    object->components_.reserve(kUsualComponentCount);
     object->components_.push_back(std::move(transform));
     object->storeIndex_ = objects_.size();
     objects_.push_back(std::move(object));
@@ -186,7 +194,7 @@ GameObject* World::CreateGameObject(std::string name, Scene* scene) {
     object->scene_ = target;
     object->activeInHierarchy_ = true;
     target->roots_.push_back(object);
-    SyncLifecycle({object});
+    SyncComponent(*object->transform_);  // a new object holds its transform only
     return object;
 }
 
@@ -201,7 +209,7 @@ GameObject* World::CreateGameObject(std::string name, Transform& parent) {
     object->activeInHierarchy_ = parentObject.activeInHierarchy_;
     object->transform_->parent_ = &parent;
     parent.children_.push_back(object->transform_);
-    SyncLifecycle({object});
+    SyncComponent(*object->transform_);  // a new object holds its transform only
     return object;
 }
 

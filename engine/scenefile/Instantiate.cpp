@@ -33,6 +33,9 @@ public:
         for (const auto& scope : scopes_) {
             scope->reportsRefusals = scope->source->TakesRefusalReport();
         }
+        // One context for every component: a read that succeeds leaves it as it was made,
+        // unless a converter recovered from a failure on the way, whose message would stay.
+        ReadContext context = FieldsContext();
         for (const Pending& pending : pending_) {
             const TypeEntry& type = *pending.spec->type;
             // Spelled only for a line that names it: a scene reads thousands of components.
@@ -40,8 +43,9 @@ public:
                 return pending.scope->source->Source() + ": " + paths_.Text(pending.path) +
                        ": component \"" + pending.spec->type->name + "\"";
             };
-            ReadContext context(
-                ReadOptions{.rejectUnknownMembers = true, .assetsMustResolve = false});
+            if (context.HasError()) {
+                context = FieldsContext();
+            }
             context.SetSource(where);
             context.SetReportsRefusals(pending.scope->reportsRefusals);
             context.SetReferences(pending.scope->codec.get());
@@ -70,6 +74,10 @@ private:
         Scope* scope;
         ObjectPaths::Id path;  // shared by the object's components
     };
+
+    static ReadContext FieldsContext() {
+        return ReadContext(ReadOptions{.rejectUnknownMembers = true, .assetsMustResolve = false});
+    }
 
     Scope& NewScope(const Template& source) {
         scopes_.push_back(std::make_unique<Scope>(
@@ -118,7 +126,9 @@ private:
 
     // The node's own values, which for a nested template override its root's.
     static void ApplyNodeValues(const NodeSpec& node, GameObject& object) {
-        if (node.name) {
+        // An object made from this node has its name already; one of a nested template's root
+        // takes it here.
+        if (node.name && object.Name() != *node.name) {
             object.SetName(*node.name);
         }
         if (node.layer) {

@@ -2,8 +2,6 @@
 
 // How handle fields read and write local ids inside one template scope (internal).
 
-#include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -16,13 +14,10 @@
 
 namespace engine {
 
-// Local ids by their text, looked up by views of the file's texts without a copy.
-struct LocalIdHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
-};
+// Local ids as views of the ids the template's nodes and components hold, which stay in place
+// while it is checked and while its copies are built: no id is copied per check or copy.
 template <typename Value>
-using LocalIds = std::unordered_map<std::string, Value, LocalIdHash, std::equal_to<>>;
+using LocalIds = std::unordered_map<std::string_view, Value>;
 
 // A readable name for a type in messages: its registered name, else the C++ name.
 std::string TypeDisplayName(std::type_index type, const TypeRegistry& types);
@@ -37,7 +32,7 @@ public:
     };
 
     explicit ValidatingCodec(const TypeRegistry& types) : types_(types) {}
-    // False when the id is taken already.
+    // False when the id is taken already. The id is the target's own, and must stay in place.
     bool Add(const std::string& id, Target target);
 
     void WriteReference(const Object& target, JsonValue& out) override;
@@ -55,6 +50,7 @@ class BuildingCodec final : public IReferenceCodec {
 public:
     BuildingCodec(const TypeRegistry& types, const std::vector<Ref<Object>>& externals)
         : types_(types), externals_(externals) {}
+    // The id is the template's, and must stay in place while the copy is built.
     void Add(const std::string& id, Object& object) { ids_[id] = &object; }
 
     void WriteReference(const Object& target, JsonValue& out) override;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -91,24 +92,48 @@ private:
                       PathId path, std::string_view context = {}) {
         for (const JsonMember& member : object.AsObject()) {
             if (std::find(known.begin(), known.end(), member.name) == known.end()) {
-                return Fail(path, std::string(context) + "unknown member \"" +
-                                      CappedName(member.name) + "\"");
+                return FailUnknown(path, member, context);
             }
         }
         return true;
     }
 
-    // Reads one optional member into value, starting from what value holds.
+    // The first member of each listed name, and the first member of no listed name, found in
+    // one pass over an object: a file has thousands of nodes and components.
+    template <std::size_t N>
+    struct Members {
+        std::array<JsonValue*, N> found{};
+        const JsonMember* unknown = nullptr;
+    };
+    template <std::size_t N>
+    static Members<N> FindMembers(JsonValue& object, const std::array<std::string_view, N>& names) {
+        Members<N> members;
+        for (JsonMember& member : object.AsObject()) {
+            const auto name = std::find(names.begin(), names.end(), member.name);
+            if (name == names.end()) {
+                members.unknown = members.unknown != nullptr ? members.unknown : &member;
+            } else if (JsonValue*& slot = members.found[name - names.begin()]; slot == nullptr) {
+                slot = &member.value;
+            }
+        }
+        return members;
+    }
+
+    bool FailUnknown(PathId path, const JsonMember& member, std::string_view context = {}) {
+        return Fail(path,
+                    std::string(context) + "unknown member \"" + CappedName(member.name) + "\"");
+    }
+
+    // Reads one optional member (json, when present) into value, starting from what value
+    // holds.
     template <typename V>
-    bool ReadMember(const JsonValue& object, std::string_view name, V& value, PathId path) {
-        const JsonValue* json = object.Find(name);
+    bool ReadMember(const JsonValue* json, std::string_view name, V& value, PathId path) {
         return json == nullptr || ReadPresent(*json, name, value, path);
     }
 
     template <typename V>
-    bool ReadOptional(const JsonValue& object, std::string_view name, std::optional<V>& value,
+    bool ReadOptional(const JsonValue* json, std::string_view name, std::optional<V>& value,
                       V start, PathId path) {
-        const JsonValue* json = object.Find(name);
         if (json == nullptr) {
             return true;
         }
@@ -149,16 +174,32 @@ private:
         return nullptr;
     }
 
+    enum NodeMember {
+        kId,
+        kName,
+        kActive,
+        kLayer,
+        kTag,
+        kTransform,
+        kTemplate,
+        kComponents,
+        kChildren
+    };
+    static constexpr std::array<std::string_view, 9> kNodeMembers{
+        "id", "name", "active", "layer", "tag", "transform", "template", "components", "children"};
+
     bool ParseNode(JsonValue& json, PathId parentPath, NodeSpec& node) {
         if (!json.IsObject()) {
             return Fail(parentPath, "expected an object node, got " +
                                         std::string(JsonValue::KindName(json.GetKind())));
         }
-        if (!ReadOptional(json, "name", node.name, std::string(), parentPath)) {
+        const Members<kNodeMembers.size()> members = FindMembers(json, kNodeMembers);
+        const auto& found = members.found;
+        if (!ReadOptional(found[kName], "name", node.name, std::string(), parentPath)) {
             return false;
         }
-        const bool nested = json.Find("template") != nullptr;
-        if (nested && !ResolveNested(json, parentPath, node)) {
+        const bool nested = found[kTemplate] != nullptr;
+        if (nested && !ResolveNested(*found[kTemplate], parentPath, node)) {
             return false;
         }
         if (nested && !node.instanceOf) {
@@ -171,16 +212,13 @@ private:
                               path)) {
                 return false;
             }
-        } else if (!KnownMembers(json,
-                                 {"id", "name", "active", "layer", "tag", "transform", "components",
-                                  "children"},
-                                 path)) {
-            return false;
+        } else if (members.unknown != nullptr) {
+            return FailUnknown(path, *members.unknown);
         }
-        if (!ReadOptional(json, "active", node.active, true, path) ||
-            !ReadOptional(json, "layer", node.layer, 0, path) ||
-            !ReadOptional(json, "tag", node.tag, std::string(), path) ||
-            !ReadTransform(json, path, node) || !ReadId(json, path, node.id)) {
+        if (!ReadOptional(found[kActive], "active", node.active, true, path) ||
+            !ReadOptional(found[kLayer], "layer", node.layer, 0, path) ||
+            !ReadOptional(found[kTag], "tag", node.tag, std::string(), path) ||
+            !ReadTransform(found[kTransform], path, node) || !ReadId(found[kId], path, node.id)) {
             return false;
         }
         if (node.layer && (*node.layer < 0 || *node.layer > 31)) {
@@ -189,13 +227,14 @@ private:
         if (!node.id.empty() && !references_.Add(node.id, {&node, nullptr})) {
             return Fail(path, "duplicate id \"" + CappedName(node.id) + "\"");
         }
-        return ParseComponents(json, path, node) && ParseChildren(json, path, node);
+        return ParseComponents(found[kComponents], path, node) &&
+               ParseChildren(found[kChildren], path, node);
     }
 
     bool ResolveNested(const JsonValue& json, PathId parentPath, NodeSpec& node) {
         std::string key;
         const PathId path = paths_.Child(parentPath, node.name.value_or("template"));
-        if (!ReadMember(json, "template", key, path)) {
+        if (!ReadPresent(json, "template", key, path)) {
             return false;
         }
         if (assets_ == nullptr) {
@@ -221,8 +260,7 @@ private:
         return true;
     }
 
-    bool ReadTransform(const JsonValue& json, PathId path, NodeSpec& node) {
-        const JsonValue* transform = json.Find("transform");
+    bool ReadTransform(const JsonValue* transform, PathId path, NodeSpec& node) {
         if (transform == nullptr) {
             return true;
         }
@@ -230,13 +268,14 @@ private:
             return Fail(path, "transform: expected object");
         }
         return KnownMembers(*transform, {"position", "rotation", "scale"}, path, "transform: ") &&
-               ReadOptional(*transform, "position", node.position, Vector3::zero, path) &&
-               ReadOptional(*transform, "rotation", node.rotation, Quaternion::identity, path) &&
-               ReadOptional(*transform, "scale", node.scale, Vector3::one, path);
+               ReadOptional(transform->Find("position"), "position", node.position, Vector3::zero,
+                            path) &&
+               ReadOptional(transform->Find("rotation"), "rotation", node.rotation,
+                            Quaternion::identity, path) &&
+               ReadOptional(transform->Find("scale"), "scale", node.scale, Vector3::one, path);
     }
 
-    bool ReadId(const JsonValue& json, PathId path, std::string& id) {
-        const JsonValue* found = json.Find("id");
+    bool ReadId(const JsonValue* found, PathId path, std::string& id) {
         if (found == nullptr) {
             return true;
         }
@@ -246,8 +285,7 @@ private:
         return !id.empty() || Fail(path, "id: must not be empty");
     }
 
-    bool ParseComponents(JsonValue& json, PathId path, NodeSpec& node) {
-        JsonValue* components = MemberOf(json, "components");
+    bool ParseComponents(JsonValue* components, PathId path, NodeSpec& node) {
         if (components == nullptr) {
             return true;
         }
@@ -268,10 +306,24 @@ private:
         if (!json.IsObject()) {
             return Fail(path, "components: expected objects");
         }
-        std::string typeName;
-        if (!KnownMembers(json, {"type", "id", "enabled", "fields"}, path) ||
-            !ReadMember(json, "type", typeName, path)) {
+        enum ComponentMember { kType, kComponentId, kEnabled, kFields };
+        static constexpr std::array<std::string_view, 4> kComponentMembers{"type", "id", "enabled",
+                                                                           "fields"};
+        const Members<kComponentMembers.size()> members = FindMembers(json, kComponentMembers);
+        const auto& found = members.found;
+        if (members.unknown != nullptr) {
+            return FailUnknown(path, *members.unknown);
+        }
+        // The type is named in place; a member that is no string goes through the checked
+        // read, which names what is wrong with it.
+        std::string typeText;
+        std::string_view typeName;
+        if (const JsonValue* type = found[kType]; type != nullptr && type->IsString()) {
+            typeName = type->AsString();
+        } else if (!ReadMember(found[kType], "type", typeText, path)) {
             return false;
+        } else {
+            typeName = typeText;
         }
         if (typeName.empty()) {
             return Fail(path, "a component without \"type\"");
@@ -281,18 +333,19 @@ private:
             return Fail(path, "unknown component type \"" + CappedName(typeName) + "\"");
         }
         if (!component.type->createComponent) {
-            return Fail(path, "\"" + typeName + "\" is not a component type");
+            return Fail(path, "\"" + std::string(typeName) + "\" is not a component type");
         }
-        if (!ReadMember(json, "enabled", component.enabled, path) ||
-            !ReadId(json, path, component.id)) {
+        if (!ReadMember(found[kEnabled], "enabled", component.enabled, path) ||
+            !ReadId(found[kComponentId], path, component.id)) {
             return false;
         }
         if (!component.id.empty() && !references_.Add(component.id, {&node, &component})) {
             return Fail(path, "duplicate id \"" + CappedName(component.id) + "\"");
         }
-        if (JsonValue* fields = MemberOf(json, "fields")) {
+        if (JsonValue* fields = found[kFields]) {
             if (!fields->IsObject()) {
-                return Fail(path, "component \"" + typeName + "\": fields: expected object");
+                return Fail(path,
+                            "component \"" + std::string(typeName) + "\": fields: expected object");
             }
             component.fields = std::move(*fields);
         }
@@ -300,8 +353,7 @@ private:
         return true;
     }
 
-    bool ParseChildren(JsonValue& json, PathId path, NodeSpec& node) {
-        JsonValue* children = MemberOf(json, "children");
+    bool ParseChildren(JsonValue* children, PathId path, NodeSpec& node) {
         if (children == nullptr) {
             return true;
         }
@@ -320,20 +372,30 @@ private:
     // Fields need every id of the file, so they are checked once the whole tree is read.
     bool ValidateFields() {
         templateAssets_.SetSource(assets_);
+        // One context for every component: a check that passes leaves it as it was made,
+        // unless a converter recovered from a failure on the way, whose message would stay.
+        ReadContext context = FieldsContext();
         for (const PendingComponent& pending : pending_) {
-            ReadContext context(ReadOptions{.rejectUnknownMembers = true});
-            // Values the fields refuse are reported when a copy is built, with their fallback.
-            context.SetReportsRefusals(false);
-            context.SetReferences(&references_);
-            context.SetAssets(&templateAssets_);
             if (!pending.spec->type->schema->Validate(pending.spec->fields, context)) {
                 templateAssets_.SetSource(nullptr);
                 return Fail(pending.path,
                             "component \"" + pending.spec->type->name + "\": " + context.Error());
             }
+            if (context.HasError()) {
+                context = FieldsContext();
+            }
         }
         templateAssets_.SetSource(nullptr);
         return true;
+    }
+
+    ReadContext FieldsContext() {
+        ReadContext context(ReadOptions{.rejectUnknownMembers = true});
+        // Values the fields refuse are reported when a copy is built, with their fallback.
+        context.SetReportsRefusals(false);
+        context.SetReferences(&references_);
+        context.SetAssets(&templateAssets_);
+        return context;
     }
 
     // Removes the objects whose template did not load. Children first: a vector's elements move

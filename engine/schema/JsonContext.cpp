@@ -5,16 +5,32 @@
 
 namespace engine {
 
+namespace {
+
+// Paths seldom go deeper than this: a context takes room for them at its first step instead of
+// growing one step at a time.
+constexpr std::size_t kUsualPathDepth = 8;
+
+template <typename Path, typename Segment>
+void Append(Path& path, Segment segment) {
+    if (path.capacity() == 0) {
+        path.reserve(kUsualPathDepth);
+    }
+    path.push_back(segment);
+}
+
+}  // namespace
+
 void ReadContext::PushMember(std::string_view name) {
-    path_.push_back({Segment::Kind::Member, name});
+    Append(path_, Segment{Segment::Kind::Member, name});
 }
 
 void ReadContext::PushIndex(std::size_t index) {
-    path_.push_back({Segment::Kind::Index, {}, index});
+    Append(path_, Segment{Segment::Kind::Index, {}, index});
 }
 
 void ReadContext::PushKey(std::string_view key) {
-    path_.push_back({Segment::Kind::Key, key});
+    Append(path_, Segment{Segment::Kind::Key, key});
 }
 
 std::string ReadContext::Path() const {

@@ -104,13 +104,49 @@ RecordSchema::RecordSchema(RecordSchema&&) noexcept = default;
 RecordSchema& RecordSchema::operator=(RecordSchema&&) noexcept = default;
 RecordSchema::~RecordSchema() = default;
 
+namespace {
+
+using FieldList = std::vector<std::unique_ptr<SchemaField>>;
+
+// The index of the field of that name, an exact match first, else one that differs only in
+// case; the list's size when there is none.
+std::size_t FieldIndex(const FieldList& fields, std::string_view name) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i]->Name() == name) {
+            return i;
+        }
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (EqualsIgnoreCase(fields[i]->Name(), name)) {
+            return i;
+        }
+    }
+    return fields.size();
+}
+
+// Each name is declared once, so a read may take the field at the place it expects a member
+// of that name without looking for an earlier one. Checked against the first `count` fields.
+void CheckUndeclared(const FieldList& fields, std::size_t count, const std::string& name) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (fields[i]->Name() == name) {
+            throw std::logic_error("the member \"" + name + "\" is declared twice");
+        }
+    }
+}
+
+}  // namespace
+
 SchemaField& RecordSchema::AddField(std::unique_ptr<SchemaField> field) {
+    CheckUndeclared(fields_, fields_.size(), field->Name());
     fields_.push_back(std::move(field));
     return *fields_.back();
 }
 
 void RecordSchema::AdoptBase(const RecordSchema& base, Cast toBase) {
+    // The base's own names differ already: each is checked against those declared before.
+    const std::size_t declared = fields_.size();
     for (const auto& field : base.fields_) {
+        CheckUndeclared(fields_, declared, field->Name());
         fields_.push_back(std::make_unique<BaseField>(*field, toBase));
     }
     beforeWrite_.push_back([&base, toBase](const void* object) {
@@ -142,17 +178,8 @@ bool RecordSchema::RunAfterRead(void* object, ReadContext& context) const {
 }
 
 const SchemaField* RecordSchema::FindField(std::string_view name) const {
-    for (const auto& field : fields_) {
-        if (field->Name() == name) {
-            return field.get();
-        }
-    }
-    for (const auto& field : fields_) {
-        if (EqualsIgnoreCase(field->Name(), name)) {
-            return field.get();
-        }
-    }
-    return nullptr;
+    const std::size_t index = FieldIndex(fields_, name);
+    return index < fields_.size() ? fields_[index].get() : nullptr;
 }
 
 void RecordSchema::WriteObject(const void* object, JsonValue& out, WriteContext& context) const {
@@ -179,8 +206,18 @@ bool RecordSchema::ReadMembers(const JsonValue& in, void* object, ReadContext& c
     if (!in.IsObject()) {
         return context.TypeMismatch("object", in);
     }
+    // Members mostly come in declaration order: the field after the one read last is tried
+    // first.
+    std::size_t expected = 0;
     for (const JsonMember& member : in.AsObject()) {
-        const SchemaField* field = FindField(member.name);
+        const std::size_t index =
+            expected < fields_.size() && fields_[expected]->Name() == member.name
+                ? expected
+                : FieldIndex(fields_, member.name);
+        const SchemaField* field = index < fields_.size() ? fields_[index].get() : nullptr;
+        if (field != nullptr) {
+            expected = index + 1;
+        }
         PathGuard guard(context, field ? std::string_view(field->Name()) : member.name);
         bool ok = true;
         if (field) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "TestRecords.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,39 @@ TEST(RecordRead, ExactNameWinsOverCaseInsensitiveMatch) {
     ASSERT_TRUE(FromJson(R"({"Value":2,"value":1})", twin));
     EXPECT_EQ(twin.value, 1);
     EXPECT_EQ(twin.Value, 2);
+}
+
+// A read takes the field it expects next by name alone, so no name may stand for two members.
+TEST(RecordRead, AMemberNameIsDeclaredOnlyOnce) {
+    struct Redeclared : Settings {
+        int other = 0;
+    };
+    Schema<Redeclared> own;
+    own.Field("other", &Redeclared::other);
+    EXPECT_THROW(own.Field("other", &Redeclared::other), std::logic_error);
+
+    Schema<Redeclared> afterBase;
+    afterBase.Base<Settings>();
+    EXPECT_THROW(afterBase.Field("version", &Redeclared::other), std::logic_error);
+
+    Schema<Redeclared> beforeBase;
+    beforeBase.Field("sound", &Redeclared::other);
+    EXPECT_THROW(beforeBase.Base<Settings>(), std::logic_error);
+}
+
+TEST(RecordRead, MembersOutOfDeclarationOrderReadAsInOrder) {
+    Settings inOrder;
+    Settings shuffled;
+    ASSERT_TRUE(
+        FromJson(R"({"version":4,"targetFramerate":30,"sound":false,"names":["a"]})", inOrder));
+    ASSERT_TRUE(
+        FromJson(R"({"names":["a"],"sound":false,"version":4,"targetFramerate":30})", shuffled));
+    for (const Settings* read : {&inOrder, &shuffled}) {
+        EXPECT_EQ(read->version, 4);
+        EXPECT_EQ(read->targetFramerate, 30);
+        EXPECT_FALSE(read->sound);
+        EXPECT_EQ(read->names, std::vector<std::string>{"a"});
+    }
 }
 
 TEST(RecordRead, ListsAndMapsFromJsonReplaceTheCurrentOnes) {
