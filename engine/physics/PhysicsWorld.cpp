@@ -147,14 +147,34 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
 std::size_t PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
                                           std::span<RaycastHit> buffer, float maxDistance,
                                           LayerMask mask, QueryTriggers triggers) const {
+    return NearestRayHits(origin, direction, buffer, maxDistance, QueryFilter{mask, triggers});
+}
+
+bool PhysicsWorld::RaycastCountingTriggersOn(const Vector3& origin, const Vector3& direction,
+                                             RaycastHit& hit, float maxDistance, LayerMask mask,
+                                             LayerMask triggerLayers) const {
+    QueryFilter filter{mask, QueryTriggers::Collide};
+    filter.triggerLayers = triggerLayers;
+    RaycastHit nearest;
+    if (NearestRayHits(origin, direction, std::span<RaycastHit>(&nearest, 1), maxDistance,
+                       filter) == 0) {
+        return false;
+    }
+    hit = nearest;
+    return true;
+}
+
+std::size_t PhysicsWorld::NearestRayHits(const Vector3& origin, const Vector3& direction,
+                                         std::span<RaycastHit> buffer, float maxDistance,
+                                         const physics_detail::QueryFilter& filter) const {
     QueryChecks check("Raycast");
     Vector3 unit = direction;
     if (!check.Point("origin", origin) || !check.Direction(unit) || !check.Distance(maxDistance) ||
-        !check.Mask(mask) || maxDistance == 0.0f) {
+        !check.Mask(filter.mask) || maxDistance == 0.0f) {
         return 0;
     }
-    const auto raw = impl_->Ray(ToBullet(origin), ToBullet(origin + unit * maxDistance),
-                                QueryFilter{mask, triggers}, buffer.size());
+    const auto raw =
+        impl_->Ray(ToBullet(origin), ToBullet(origin + unit * maxDistance), filter, buffer.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
         buffer[i] = ToHit(raw[i], maxDistance);
     }

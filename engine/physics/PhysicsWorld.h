@@ -20,7 +20,8 @@ class World;
 
 namespace physics_detail {
 class CollisionWorld;
-}
+struct QueryFilter;
+}  // namespace physics_detail
 
 // The collision world of one scene World: every active, enabled collider of it, rigid bodies,
 // queries and the fixed physics step. Colliders join it when they are enabled (those already
@@ -59,6 +60,11 @@ public:
                                 std::span<RaycastHit> buffer, float maxDistance = kInfiniteDistance,
                                 LayerMask mask = kDefaultQueryMask,
                                 QueryTriggers triggers = kDefaultQueryTriggers) const;
+    // The nearest hit that is solid or a trigger on one of triggerLayers: a sight that looks
+    // through trigger zones but is stopped by the volumes of what it looks for.
+    bool RaycastCountingTriggersOn(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                                   float maxDistance, LayerMask mask,
+                                   LayerMask triggerLayers) const;
     bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,
                   LayerMask mask = kDefaultQueryMask,
                   QueryTriggers triggers = kDefaultQueryTriggers) const;
@@ -113,6 +119,11 @@ public:
     physics_detail::CollisionWorld& Internal() const { return *impl_; }
 
 private:
+    // The nearest buffer.size() hits the filter accepts; how many it stored.
+    std::size_t NearestRayHits(const Vector3& origin, const Vector3& direction,
+                               std::span<RaycastHit> buffer, float maxDistance,
+                               const physics_detail::QueryFilter& filter) const;
+
     World& world_;
     std::unique_ptr<physics_detail::CollisionWorld> impl_;
     ScopedSubscription stepHook_;

@@ -83,10 +83,11 @@ bool QueryFilter::Accepts(const btCollisionObject* object) const {
     if (body == nullptr || object == ignore) {
         return false;
     }
-    if (triggers == QueryTriggers::Ignore && body->Trigger()) {
+    const LayerMask layer = LayerBit(body->collider->gameObject()->Layer());
+    if (body->Trigger() && (triggers == QueryTriggers::Ignore || (triggerLayers & layer) == 0)) {
         return false;
     }
-    return (mask & LayerBit(body->collider->gameObject()->Layer())) != 0;
+    return (mask & layer) != 0;
 }
 
 btDefaultCollisionConstructionInfo CollisionWorld::PoolSizes() {

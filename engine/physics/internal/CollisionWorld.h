@@ -29,6 +29,8 @@ struct QueryFilter {
     LayerMask mask = kAllLayers;
     QueryTriggers triggers = QueryTriggers::Collide;
     const btCollisionObject* ignore = nullptr;
+    // Layers whose triggers count, when triggers collide.
+    LayerMask triggerLayers = kAllLayers;
 
     bool Accepts(const btCollisionObject* object) const;
 };

@@ -236,17 +236,9 @@ bool PlayerCombatVision::PartMayBeNear(const IDamageable& enemy, const engine::V
 
 bool PlayerCombatVision::SightRay(const engine::PhysicsWorld& physics,
                                   const engine::Vector3& direction, engine::RaycastHit& hit) const {
-    std::array<engine::RaycastHit, kSightRayHits> hits{};
-    const std::size_t count =
-        physics.RaycastNonAlloc(Eye(), direction, hits, SightReach(), visibilityLayerMask);
-    for (std::size_t i = 0; i < count; ++i) {
-        const engine::Collider& collider = *hits[i].collider;
-        if (!collider.IsTrigger() || collider.gameObject()->Layer() == kEnemyLayer) {
-            hit = hits[i];
-            return true;
-        }
-    }
-    return false;
+    // Trigger zones do not block the sight; an enemy's own trigger volumes do.
+    return physics.RaycastCountingTriggersOn(Eye(), direction, hit, SightReach(),
+                                             visibilityLayerMask, engine::LayerBit(kEnemyLayer));
 }
 
 IDamageable* PlayerCombatVision::GetClosestEnemy() const {

@@ -35,8 +35,6 @@ class PlayerCombat;
 class PlayerCombatVision {
 public:
     static constexpr int kEnemyLayer = 11;
-    // Hits a sight ray looks through before it gives up.
-    static constexpr std::size_t kSightRayHits = 8;
     static constexpr int MAX_COLLIDER_CHECK = 5;
     static constexpr float AIM_DEVIATION = 0.1F;
     static constexpr float kEyeHeight = 1.5F;

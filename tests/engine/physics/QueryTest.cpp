@@ -108,6 +108,18 @@ TEST_F(QueryTest, FirstHitQueriesFindTheExpectedColliderAtTheExpectedDistance) {
                                   kAllLayers, QueryTriggers::Ignore);
          },
          "near", 4.25f},
+        {"ray counting triggers on the zone's layer",
+         [&](const PhysicsWorld& p, RaycastHit& h) {
+             return p.RaycastCountingTriggersOn(origin, ahead, h, kInfiniteDistance, kAllLayers,
+                                                LayerBit(3));
+         },
+         "zone", 1.5f},
+        {"ray counting triggers on other layers looks through the zone",
+         [&](const PhysicsWorld& p, RaycastHit& h) {
+             return p.RaycastCountingTriggersOn(origin, ahead, h, kInfiniteDistance, notLayer0,
+                                                LayerBit(0));
+         },
+         "middle", 9.5f},
         {"capsule cast hits the trigger by default",
          [&](const PhysicsWorld& p, RaycastHit& h) {
              return p.CapsuleCast({0, -0.5f, 0}, {0, 0.5f, 0}, 0.25f, ahead, h);
@@ -124,6 +136,24 @@ TEST_F(QueryTest, FirstHitQueriesFindTheExpectedColliderAtTheExpectedDistance) {
             EXPECT_NEAR(hit.distance, c.distance, kTolerance);
         }
     }
+}
+
+// However many zones lie in front, a ray that does not count their layer reaches what is behind.
+TEST_F(QueryTest, ARayLooksThroughEveryTriggerOffTheLayersItCounts) {
+    for (int i = 0; i < 12; ++i) {
+        Sphere("zone " + std::to_string(i), {0, 0, 2.0f + 0.2f * static_cast<float>(i)}, 0.5f, 3)
+            ->SetTrigger(true);
+    }
+    SphereCollider* watched = Sphere("watched", {0, 0, 4}, 0.25f, 4);
+    watched->SetTrigger(true);
+    RaycastHit hit;
+    ASSERT_TRUE(physics.RaycastCountingTriggersOn(Vector3::zero, Vector3::forward, hit,
+                                                  kInfiniteDistance, kAllLayers, LayerBit(4)));
+    EXPECT_EQ(NameOf(hit.collider), "watched");
+    EXPECT_NEAR(hit.distance, 3.75f, kTolerance);
+    ASSERT_TRUE(physics.RaycastCountingTriggersOn(Vector3::zero, Vector3::forward, hit,
+                                                  kInfiniteDistance, kAllLayers, LayerBit(5)));
+    EXPECT_EQ(NameOf(hit.collider), "near");
 }
 
 TEST_F(QueryTest, RayHitGivesPointAndNormalOnTheFaceHit) {
