@@ -14,34 +14,25 @@ MixerState::MixerState(int layer, const LinearMixerTransition& transition)
     }
 }
 
-std::vector<float> MixerState::Weights() const {
-    std::vector<float> weights(inputs_.size(), 0.0f);
-    if (inputs_.empty()) {
-        return weights;
-    }
-    if (parameter_ <= inputs_.front().threshold) {
-        weights.front() = 1.0f;
-        return weights;
+MixerState::Blend MixerState::CurrentBlend() const {
+    if (inputs_.empty() || parameter_ <= inputs_.front().threshold) {
+        return {};
     }
     for (std::size_t i = 1; i < inputs_.size(); ++i) {
         const float low = inputs_[i - 1].threshold;
         const float high = inputs_[i].threshold;
         if (parameter_ <= high) {
-            const float t = high > low ? (parameter_ - low) / (high - low) : 1.0f;
-            weights[i - 1] = 1.0f - t;
-            weights[i] = t;
-            return weights;
+            return {i - 1, i, high > low ? (parameter_ - low) / (high - low) : 1.0f};
         }
     }
-    weights.back() = 1.0f;
-    return weights;
+    return {inputs_.size() - 1, inputs_.size() - 1, 1.0f};
 }
 
 const AnimationClip* MixerState::Clip() const {
-    const std::vector<float> weights = Weights();
+    const Blend blend = CurrentBlend();
     std::size_t heaviest = 0;
-    for (std::size_t i = 1; i < weights.size(); ++i) {
-        if (weights[i] > weights[heaviest]) {
+    for (std::size_t i = 1; i < inputs_.size(); ++i) {
+        if (blend.WeightOf(i) > blend.WeightOf(heaviest)) {
             heaviest = i;
         }
     }
@@ -49,11 +40,11 @@ const AnimationClip* MixerState::Clip() const {
 }
 
 float MixerState::Length() const {
-    const std::vector<float> weights = Weights();
+    const Blend blend = CurrentBlend();
     float length = 0.0f;
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         if (inputs_[i].speed != 0.0f) {
-            length += weights[i] * inputs_[i].clip->length / std::fabs(inputs_[i].speed);
+            length += blend.WeightOf(i) * inputs_[i].clip->length / std::fabs(inputs_[i].speed);
         }
     }
     return length;
@@ -81,7 +72,7 @@ const AnimationClip* MixerState::InputClip(std::size_t index) const {
 }
 
 float MixerState::InputWeight(std::size_t index) const {
-    return index < inputs_.size() ? Weights()[index] : 0.0f;
+    return index < inputs_.size() ? CurrentBlend().WeightOf(index) : 0.0f;
 }
 
 bool MixerState::SetInputClip(std::size_t index, std::shared_ptr<const AnimationClip> clip) {

@@ -36,7 +36,18 @@ private:
         float threshold;
         float speed;
     };
-    std::vector<float> Weights() const;
+    // The inputs the parameter falls between and the upper one's share; the lower one has
+    // the rest and every other input none. Below the first threshold or above the last, both
+    // are that end's input with the whole share.
+    struct Blend {
+        std::size_t lower = 0;
+        std::size_t upper = 0;
+        float upperShare = 1.0f;
+        float WeightOf(std::size_t index) const {
+            return index == upper ? upperShare : index == lower ? 1.0f - upperShare : 0.0f;
+        }
+    };
+    Blend CurrentBlend() const;
 
     std::vector<Input> inputs_;
     float parameter_;

@@ -165,8 +165,19 @@ void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
+    if (worldMatrixKnown_ && !PoseChangedSince(worldMatrixStamp_)) {
+        return worldMatrix_;
+    }
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ == nullptr ? local : parent_->LocalToWorldMatrix() * local;
+    if (parent_ == nullptr) {
+        worldMatrix_ = local;
+        worldMatrixStamp_ = poseStamp_;
+    } else {
+        worldMatrix_ = parent_->LocalToWorldMatrix() * local;
+        worldMatrixStamp_ = std::max(poseStamp_, parent_->worldMatrixStamp_);
+    }
+    worldMatrixKnown_ = true;
+    return worldMatrix_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

@@ -15,7 +15,8 @@ enum class Space { World, Self };
 
 // Position, rotation and scale of a game object relative to its parent, and the tree of
 // children. Always its object's first component. World values are derived from the parent
-// chain on each read (lossy scale is the product of local scales, exact without skew).
+// chain (lossy scale is the product of local scales, exact without skew); the world matrix is
+// kept until the chain changes, since one pose is read many times a frame.
 // UI rect transforms derive from it: the local pose is protected and every change to it or
 // to the parent passes through OnPoseChanged.
 class Transform : public Component {
@@ -110,6 +111,11 @@ private:
     std::vector<Transform*> children_;
     // The world's pose version right after this transform's last change.
     std::uint64_t poseStamp_ = 0;
+    // The world matrix as last worked out and the latest pose stamp up the chain then: it
+    // holds until a transform of the chain changes.
+    mutable Matrix4x4 worldMatrix_;
+    mutable std::uint64_t worldMatrixStamp_ = 0;
+    mutable bool worldMatrixKnown_ = false;
 };
 
 }  // namespace engine

@@ -256,6 +256,8 @@ void World::Unlink(GameObject& object) {
         auto& siblings = transform.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &transform), siblings.end());
         transform.parent_ = nullptr;
+        // The chain below changed: world matrices kept through the old parent no longer hold.
+        transform.poseStamp_ = BumpPoseVersion();
     } else if (object.scene_ != nullptr) {
         auto& roots = object.scene_->roots_;
         roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "combat/effects/CharactersEffectArea.h"
 #include "engine/di/Injectable.h"
 #include "engine/scene/Ref.h"
@@ -37,7 +35,9 @@ public:
     void EndLifetime() override;
 
 protected:
-    std::vector<int> CollisionLayers() const override { return {kCharactersLayer}; }
+    engine::LayerMask CollisionLayers() const override {
+        return engine::LayerBit(kCharactersLayer);
+    }
     void ApplyEffect() override;
     void SetDamagePerTick(int damage) { damagePerTick_ = damage; }
 

@@ -6,6 +6,7 @@
 #include "config/IConfigsService.h"
 #include "config/records/CombatWeaponConfig.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/CachedCast.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -36,6 +37,32 @@ const engine::Color kOutOfRangeColor{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1.0F}
 engine::Vector3 DirectionBetween(const engine::Vector3& from, const engine::Vector3& to) {
     const engine::Vector3 delta = to - from;
     return delta.Magnitude() <= 1e-5F ? engine::Vector3::zero : delta.Normalized();
+}
+
+// Walks the active tree in place, stopping at the first near part: no lists are built, and an
+// object off the enemy layer is not asked for colliders at all.
+bool AnyEnemyPartNear(const engine::GameObject& object, const engine::Vector3& point) {
+    if (!object.ActiveInHierarchy()) {
+        return false;
+    }
+    if (object.Layer() == PlayerCombatVision::kEnemyLayer) {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            const engine::Component* component = object.ComponentAt(i);
+            const auto* part = engine::CachedCast<const engine::Collider>(component);
+            if (part != nullptr &&
+                engine::Vector3::Distance(part->WorldBounds().ClosestPoint(point), point) <=
+                    kSphereCheckRadius + kBoundsSlack) {
+                return true;
+            }
+        }
+    }
+    const engine::Transform& node = *object.transform();
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (AnyEnemyPartNear(*node.GetChild(i)->gameObject(), point)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 engine::Vector3 PositionOf(const IDamageable& enemy) {
@@ -220,18 +247,7 @@ PlayerCombatVision::Sight PlayerCombatVision::LookAt(const IDamageable& enemy, f
 
 bool PlayerCombatVision::PartMayBeNear(const IDamageable& enemy, const engine::Vector3& point) {
     const engine::Transform* root = enemy.GetTransform();
-    if (root == nullptr) {
-        return false;
-    }
-    for (const engine::Collider* part :
-         root->gameObject()->GetComponentsInChildren<engine::Collider>()) {
-        if (part->gameObject()->Layer() == kEnemyLayer &&
-            engine::Vector3::Distance(part->WorldBounds().ClosestPoint(point), point) <=
-                kSphereCheckRadius + kBoundsSlack) {
-            return true;
-        }
-    }
-    return false;
+    return root != nullptr && AnyEnemyPartNear(*root->gameObject(), point);
 }
 
 bool PlayerCombatVision::SightRay(const engine::PhysicsWorld& physics,

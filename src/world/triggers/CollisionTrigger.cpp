@@ -8,8 +8,7 @@
 namespace game {
 
 bool CollisionTrigger::Accepts(const engine::GameObject& object) const {
-    const std::vector<int> layers = CollisionLayers();
-    return std::find(layers.begin(), layers.end(), object.Layer()) != layers.end();
+    return (CollisionLayers() & engine::LayerBit(object.Layer())) != 0;
 }
 
 bool CollisionTrigger::GameObjectInTrigger(const engine::GameObject& checkObject) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -33,7 +34,7 @@ public:
 
 protected:
     // The object layers this trigger reacts to.
-    virtual std::vector<int> CollisionLayers() const { return {0}; }
+    virtual engine::LayerMask CollisionLayers() const { return engine::LayerBit(0); }
     // Runs once, when the component wakes.
     virtual void Init() {}
     virtual void OnEnter(engine::GameObject& triggeringObject);

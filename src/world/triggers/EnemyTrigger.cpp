@@ -11,8 +11,8 @@ void EnemyTrigger::Describe(engine::Schema<EnemyTrigger>& s) {
     s.Implements<IEnemyTrigger>();
 }
 
-std::vector<int> EnemyTrigger::CollisionLayers() const {
-    return {Constants::ENEMY_LAYER};
+engine::LayerMask EnemyTrigger::CollisionLayers() const {
+    return engine::LayerBit(Constants::ENEMY_LAYER);
 }
 
 bool EnemyTrigger::IsAnyAliveEnemyInTrigger() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/world/IEnemyTrigger.h"
 #include "world/triggers/CollisionTrigger.h"
@@ -17,7 +15,7 @@ public:
     bool IsAnyAliveEnemyInTrigger() const override;
 
 protected:
-    std::vector<int> CollisionLayers() const override;
+    engine::LayerMask CollisionLayers() const override;
 };
 
 }  // namespace game

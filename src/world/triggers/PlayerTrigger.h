@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/schema/Schema.h"
@@ -21,7 +20,7 @@ public:
     static void Describe(engine::Schema<PlayerTrigger>& s) { s.Base<CollisionTrigger>(); }
 
 protected:
-    std::vector<int> CollisionLayers() const override { return {kPlayerLayer}; }
+    engine::LayerMask CollisionLayers() const override { return engine::LayerBit(kPlayerLayer); }
     void Update() override;
     void OnDisable() override;
 

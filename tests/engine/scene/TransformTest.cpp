@@ -205,5 +205,71 @@ TEST_F(TransformTest, DerivedTransformReplacesThePlainOne) {
     EXPECT_TRUE(Near(child->Position(), {1, 2, 3}));
 }
 
+// A world value read before a change up the chain is not answered after it: the read chain
+// answers bit for bit what a twin chain read only after the same change answers.
+TEST_F(TransformTest, WorldValuesFollowEveryChangeUpTheChain) {
+    struct Chain {
+        Transform* other;
+        Transform* root;
+        Transform* middle;
+        Transform* leaf;
+    };
+    const auto makeChain = [this] {
+        Chain chain{};
+        chain.other = Make("other", {{-4, 1, 0}, {0, 30, 0}, {1, 2, 1}});
+        chain.root = Make("root", {{1, 2, 3}, {0, 90, 0}, {2, 2, 2}});
+        chain.middle = Make("middle", {{0.5f, 0, 1}, {15, 0, 0}, {1, 3, 1}}, chain.root);
+        chain.leaf = Make("leaf", {{1, 1, -2}, {0, 0, 40}, {0.5f, 1, 1}}, chain.middle);
+        return chain;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(const Chain&);
+    };
+    const Case cases[] = {
+        {"the root moves",
+         [](const Chain& c) {
+             c.root->SetPosition({3, -1, 2});
+         }},
+        {"the middle turns",
+         [](const Chain& c) {
+             c.middle->SetLocalEulerAngles({10, 45, 0});
+         }},
+        {"the root scales",
+         [](const Chain& c) {
+             c.root->SetLocalScale({2, 1, 3});
+         }},
+        {"the middle takes another parent",
+         [](const Chain& c) { c.middle->SetParent(c.other, false); }},
+        {"the middle leaves its parent",
+         [](const Chain& c) { c.middle->SetParent(nullptr, false); }},
+        {"the middle is destroyed", [](const Chain& c) { c.middle->gameObject()->Destroy(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Chain read = makeChain();
+        const Chain fresh = makeChain();
+        (void)read.leaf->Position();
+        (void)read.leaf->LossyScale();
+        c.change(read);
+        c.change(fresh);
+        const Vector3 position = read.leaf->Position();
+        const Vector3 freshPosition = fresh.leaf->Position();
+        const Vector3 scale = read.leaf->LossyScale();
+        const Vector3 freshScale = fresh.leaf->LossyScale();
+        EXPECT_EQ(position.x, freshPosition.x);
+        EXPECT_EQ(position.y, freshPosition.y);
+        EXPECT_EQ(position.z, freshPosition.z);
+        EXPECT_EQ(scale.x, freshScale.x);
+        EXPECT_EQ(scale.y, freshScale.y);
+        EXPECT_EQ(scale.z, freshScale.z);
+        for (const Chain* chain : {&read, &fresh}) {
+            chain->other->gameObject()->Destroy();
+            chain->root->gameObject()->Destroy();
+            chain->middle->gameObject()->Destroy();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
