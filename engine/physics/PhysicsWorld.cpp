@@ -135,13 +135,9 @@ void PhysicsWorld::SyncTransforms() const {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                            float maxDistance, LayerMask mask, QueryTriggers triggers) const {
-    RaycastHit nearest;
-    if (RaycastNonAlloc(origin, direction, std::span<RaycastHit>(&nearest, 1), maxDistance, mask,
-                        triggers) == 0) {
-        return false;
-    }
-    hit = nearest;
-    return true;
+    // The hit is written only when there is one.
+    return NearestRayHits(origin, direction, std::span<RaycastHit>(&hit, 1), maxDistance,
+                          QueryFilter{mask, triggers}) == 1;
 }
 
 std::size_t PhysicsWorld::RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
@@ -155,13 +151,8 @@ bool PhysicsWorld::RaycastCountingTriggersOn(const Vector3& origin, const Vector
                                              LayerMask triggerLayers) const {
     QueryFilter filter{mask, QueryTriggers::Collide};
     filter.triggerLayers = triggerLayers;
-    RaycastHit nearest;
-    if (NearestRayHits(origin, direction, std::span<RaycastHit>(&nearest, 1), maxDistance,
-                       filter) == 0) {
-        return false;
-    }
-    hit = nearest;
-    return true;
+    return NearestRayHits(origin, direction, std::span<RaycastHit>(&hit, 1), maxDistance, filter) ==
+           1;
 }
 
 std::size_t PhysicsWorld::NearestRayHits(const Vector3& origin, const Vector3& direction,
