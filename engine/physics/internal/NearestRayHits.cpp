@@ -18,6 +18,7 @@ bool Nearer(const RawHit& a, const RawHit& b) {
 
 // Four floats worked on at once; the fourth lane is never read.
 using Lanes = float __attribute__((vector_size(16)));
+static_assert(sizeof(btVector3) == sizeof(Lanes), "a vector's floats fill the lanes");
 
 Lanes LanesOf(const btVector3& v) {
     Lanes lanes;
