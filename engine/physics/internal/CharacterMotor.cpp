@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/internal/BulletMath.h"
@@ -51,7 +52,7 @@ public:
         // Bullet rounds box edges by their margin, so the hit may lie a little below the top.
         const btVector3 above = hit.point + inward * kEdgeProbe + btVector3(0.0f, kEdgeReach, 0.0f);
         const btVector3 below = above - btVector3(0.0f, 2.0f * kEdgeReach, 0.0f);
-        const std::vector<RawHit> under = world_.Ray(above, below, filter_, 1);
+        const std::span<const RawHit> under = world_.Ray(above, below, filter_, 1);
         return !under.empty() && under.front().normal.y() >= kWalkableNormalY;
     }
 

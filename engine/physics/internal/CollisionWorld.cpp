@@ -408,8 +408,8 @@ void CollisionWorld::WriteBack() {
     }
 }
 
-std::vector<RawHit> CollisionWorld::Ray(const btVector3& from, const btVector3& to,
-                                        const QueryFilter& filter, std::size_t limit) {
+std::span<const RawHit> CollisionWorld::Ray(const btVector3& from, const btVector3& to,
+                                            const QueryFilter& filter, std::size_t limit) {
     Sync();
     return rays_.Find(broadphase_, from, to, filter, limit);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/Layers.h"
@@ -68,9 +69,9 @@ public:
     btVector3 Gravity() const { return gravity_; }
     void SetGravity(const btVector3& gravity);
 
-    // The nearest `limit` hits of a ray, by fraction then collider id.
-    std::vector<RawHit> Ray(const btVector3& from, const btVector3& to, const QueryFilter& filter,
-                            std::size_t limit);
+    // The nearest `limit` hits of a ray, by fraction then collider id; kept until the next ray.
+    std::span<const RawHit> Ray(const btVector3& from, const btVector3& to,
+                                const QueryFilter& filter, std::size_t limit);
     // Sorted by fraction, then collider id.
     std::vector<RawHit> SweepAll(const btConvexShape& shape, const btTransform& from,
                                  const btTransform& to, const QueryFilter& filter);

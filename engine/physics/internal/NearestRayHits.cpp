@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -15,28 +16,89 @@ bool Nearer(const RawHit& a, const RawHit& b) {
     return a.fraction != b.fraction ? a.fraction < b.fraction : a.body->Id() < b.body->Id();
 }
 
-// The ray as Bullet's broadphase test takes it: a unit direction's inverse, its signs and the
-// length.
+// Four floats worked on at once; the fourth lane is never read.
+using Lanes = float __attribute__((vector_size(16)));
+static_assert(sizeof(btVector3) == sizeof(Lanes), "a vector's floats fill the lanes");
+
+Lanes LanesOf(const btVector3& v) {
+    Lanes lanes;
+    std::memcpy(&lanes, &v[0], sizeof(lanes));
+    return lanes;
+}
+
+// The ray as Bullet's broadphase test takes it: a unit direction's inverse and the length.
 struct Slabs {
-    Slabs(const btVector3& rayFrom, const btVector3& rayTo) : from(rayFrom) {
+    Slabs(const btVector3& rayFrom, const btVector3& rayTo) {
         const btVector3 along = rayTo - rayFrom;
         const btVector3 direction = along.normalized();
+        btVector3 inverse;
         for (int axis = 0; axis < 3; ++axis) {
             inverse[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
-            signs[axis] = inverse[axis] < 0.0f ? 1 : 0;
         }
+        from = LanesOf(rayFrom);
+        inverses = LanesOf(inverse);
         length = along.length();
     }
 
-    bool Meets(const btDbvtNode& node, float& entry) const {
-        const btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
-        return btRayAabb2(from, inverse, signs, bounds, entry, 0.0f, length);
+    // Bullet's slab test in its own arithmetic, so the same boxes pass with the same entries,
+    // the three slabs solved at once. Rounding keeps the order of products, so a slab's smaller
+    // one is the plane Bullet picks by the direction's sign; its pairwise rejections amount to
+    // the latest entry coming after the earliest exit.
+    bool Meets(const btDbvtAabbMm& box, float& entry) const {
+        const Lanes low = (LanesOf(box.Mins()) - from) * inverses;
+        const Lanes high = (LanesOf(box.Maxs()) - from) * inverses;
+        const Lanes nearer = low < high ? low : high;
+        const Lanes farther = low > high ? low : high;
+        const float enter = std::max(std::max(nearer[0], nearer[1]), nearer[2]);
+        const float leave = std::min(std::min(farther[0], farther[1]), farther[2]);
+        entry = enter;
+        return enter <= leave && enter < length && leave > 0.0f;
     }
 
-    btVector3 from;
-    btVector3 inverse;
-    unsigned int signs[3] = {};
+    Lanes from;
+    Lanes inverses;
     float length = 0.0f;
+};
+
+// The boxes the ray meets, nearest first on a stack the caller sizes. The walk calls nothing,
+// so the ray stays in registers between leaves.
+class BoxWalk {
+public:
+    BoxWalk(const Slabs& ray, NearestRayHits::Pending* stack) : ray_(ray), stack_(stack) {}
+
+    void Push(const btDbvtNode* node, float reach) {
+        float entry = 0.0f;
+        if (ray_.Meets(node->volume, entry) && !(entry > reach)) {
+            stack_[top_++] = {node, entry};
+        }
+    }
+
+    // The next leaf whose box starts within reach, or none when no box is left.
+    const btDbvtNode* NextLeaf(float reach) {
+        while (top_ > 0) {
+            const NearestRayHits::Pending pending = stack_[--top_];
+            if (pending.entry > reach) {
+                continue;
+            }
+            const btDbvtNode* node = pending.node;
+            if (node->isleaf()) {
+                return node;
+            }
+            // The nearer child goes on top, so hits come early and cut the rest short.
+            const std::size_t before = top_;
+            Push(node->childs[0], reach);
+            Push(node->childs[1], reach);
+            if (top_ == before + 2 && stack_[before].entry < stack_[before + 1].entry) {
+                std::swap(stack_[before], stack_[before + 1]);
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    Slabs ray_;
+    NearestRayHits::Pending* stack_;
+    std::size_t top_ = 0;
 };
 
 // How far the entry solved on a shape may fall short of the slab entry of a box holding it. A
@@ -48,13 +110,11 @@ float Shortfall(const btVector3& from, float length) {
     return precision * (1.0f + from.length() + length);
 }
 
-// Holds the nearest `limit` hits; sorted once it is full.
+// Holds the nearest `limit` hits in the caller's buffer; sorted once it is full.
 class Nearest {
 public:
-    // Room for a sight ray's usual count at once, not the growth steps up to it.
-    explicit Nearest(std::size_t limit) : limit_(limit) {
-        constexpr std::size_t kUsualHits = 8;
-        hits_.reserve(std::min(limit, kUsualHits));
+    Nearest(std::vector<RawHit>& hits, std::size_t limit) : hits_(hits), limit_(limit) {
+        hits_.clear();
     }
 
     void Offer(const RawHit& hit) {
@@ -80,62 +140,48 @@ public:
         return hits_.back().fraction;
     }
 
-    std::vector<RawHit> Take() {
+    std::span<const RawHit> Sorted() {
         if (hits_.size() < limit_) {
             std::sort(hits_.begin(), hits_.end(), Nearer);
         }
-        return std::move(hits_);
+        return hits_;
     }
 
 private:
+    std::vector<RawHit>& hits_;
     std::size_t limit_;
-    std::vector<RawHit> hits_;
 };
 
 }  // namespace
 
-std::vector<RawHit> NearestRayHits::Find(const btDbvtBroadphase& broadphase, const btVector3& from,
-                                         const btVector3& to, const QueryFilter& filter,
-                                         std::size_t limit) {
+std::span<const RawHit> NearestRayHits::Find(const btDbvtBroadphase& broadphase,
+                                             const btVector3& from, const btVector3& to,
+                                             const QueryFilter& filter, std::size_t limit) {
     if (limit == 0) {
         return {};
     }
     const Slabs ray(from, to);
     const float shortfall = Shortfall(from, ray.length);
-    Nearest nearest(limit);
+    Nearest nearest(hits_, limit);
     // Farthest entry a box may have and still hold a kept hit.
     float reach = std::numeric_limits<float>::infinity();
-    const auto beyond = [&reach](float entry) { return entry > reach; };
-    const auto push = [&](const btDbvtNode* node) {
-        float entry = 0.0f;
-        if (ray.Meets(*node, entry) && !beyond(entry)) {
-            stack_.push_back({node, entry});
-        }
-    };
-    stack_.clear();
+    // Every node is pushed at most once, so the stack never outgrows the trees and the walk
+    // needs no growth checks.
+    std::size_t nodes = 0;
+    for (const btDbvt& set : broadphase.m_sets) {
+        nodes += 2 * static_cast<std::size_t>(set.m_leaves);
+    }
+    if (stack_.size() < nodes) {
+        stack_.resize(nodes);
+    }
+    BoxWalk walk(ray, stack_.data());
     for (const btDbvt& set : broadphase.m_sets) {
         if (set.m_root != nullptr) {
-            push(set.m_root);
+            walk.Push(set.m_root, reach);
         }
     }
-    while (!stack_.empty()) {
-        const Pending pending = stack_.back();
-        stack_.pop_back();
-        if (beyond(pending.entry)) {
-            continue;
-        }
-        const btDbvtNode& node = *pending.node;
-        if (node.isinternal()) {
-            // The nearer child goes on top, so hits come early and cut the rest short.
-            const std::size_t before = stack_.size();
-            push(node.childs[0]);
-            push(node.childs[1]);
-            if (stack_.size() == before + 2 && stack_[before].entry < stack_[before + 1].entry) {
-                std::swap(stack_[before], stack_[before + 1]);
-            }
-            continue;
-        }
-        const auto* proxy = static_cast<const btBroadphaseProxy*>(node.data);
+    while (const btDbvtNode* leaf = walk.NextLeaf(reach)) {
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!filter.Accepts(object)) {
             continue;
@@ -148,7 +194,7 @@ std::vector<RawHit> NearestRayHits::Find(const btDbvtBroadphase& broadphase, con
             }
         }
     }
-    return nearest.Take();
+    return nearest.Sorted();
 }
 
 }  // namespace engine::physics_detail

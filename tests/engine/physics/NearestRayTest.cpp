@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <random>
@@ -69,7 +70,9 @@ public:
             GameObject* object = Place("c" + std::to_string(i), solid.centre,
                                        std::uniform_int_distribution<int>(0, 3)(random));
             object->transform()->SetRotation(solid.rotation);
-            Add(*object, solid)->SetTrigger(Uniform(random, 0.0f, 1.0f) < 0.2f);
+            Collider* collider = Add(*object, solid);
+            collider->SetTrigger(Uniform(random, 0.0f, 1.0f) < 0.2f);
+            colliders.push_back(collider);
             if (!copy && Uniform(random, 0.0f, 1.0f) < 0.1f) {
                 object->AddComponent<Rigidbody>()->SetVelocity(Point(random, 5.0f));
             }
@@ -79,6 +82,8 @@ public:
         // the other, with enlarged boxes.
         StepFixed(5);
     }
+
+    std::vector<Collider*> colliders;
 
     // Where rays start: anywhere around the colliders, or at one's centre (inside it).
     Vector3 Origin(std::mt19937& random) const {
@@ -176,6 +181,48 @@ TEST_F(NearestRayTest, ABufferHoldsTheStartOfTheWholeAnswer) {
     // The worlds must give the cases that matter, or the comparison shows little.
     EXPECT_GT(crowded, 100);
     EXPECT_GT(tied, 50);
+}
+
+// The walk passes over no collider the ray meets: each collider's own ray test, gathered and
+// sorted, gives the world's answer. Rays along an axis or in an axis plane have direction
+// components of zero, which the box test divides by; the others run every way.
+TEST_F(NearestRayTest, TheWalkPassesOverNoColliderTheRayMeets) {
+    constexpr int kWorlds = 6;
+    constexpr int kRays = 90;
+    std::mt19937 random(11);
+    int hitting = 0;
+    for (int w = 0; w < kWorlds; ++w) {
+        RandomWorld world(random);
+        for (int r = 0; r < kRays; ++r) {
+            const Vector3 origin = world.Origin(random);
+            Vector3 direction = Point(random, 4.0f) - origin;
+            const int axis = (r / 3) % 3;
+            if (r % 3 == 0) {
+                Vector3 along = Vector3::zero;
+                along[axis] = (r / 9) % 2 == 0 ? 1.0f : -1.0f;
+                direction = along;
+            } else if (r % 3 == 1) {
+                direction[axis] = 0.0f;
+            }
+            const float maxDistance = Uniform(random, 2.0f, 60.0f);
+            std::vector<RaycastHit> expected;
+            for (const Collider* collider : world.colliders) {
+                RaycastHit hit;
+                if (collider->Raycast(origin, direction, hit, maxDistance)) {
+                    expected.push_back(hit);
+                }
+            }
+            std::sort(expected.begin(), expected.end(),
+                      [](const RaycastHit& a, const RaycastHit& b) {
+                          return a.distance != b.distance ? a.distance < b.distance
+                                                          : a.collider->Id() < b.collider->Id();
+                      });
+            hitting += expected.empty() ? 0 : 1;
+            ExpectSame(Hits(world.physics, origin, direction, kEveryHit, maxDistance), expected,
+                       "world " + std::to_string(w) + " ray " + std::to_string(r));
+        }
+    }
+    EXPECT_GT(hitting, kWorlds * kRays / 2);
 }
 
 // A turned long box whose bounds the ray enters first but whose surface it meets last.
