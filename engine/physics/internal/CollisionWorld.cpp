@@ -39,6 +39,46 @@ bool SameScale(const Vector3& a, const Vector3& b) {
     return Finite(a) && near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z);
 }
 
+// A chain this short whose local scales are all exactly one has a lossy scale of one but for the
+// rounding of its rotations, a few millionths at most: inside SameScale's noise, so a body built
+// at such a scale keeps it while the chain keeps its unit scales.
+constexpr int kUnitChainDepth = 4;
+constexpr float kUnitScaleRounding = 2e-6f;
+
+bool NearOne(const Vector3& scale) {
+    const auto near = [](float x) { return std::abs(x - 1.0f) <= kUnitScaleRounding; };
+    return near(scale.x) && near(scale.y) && near(scale.z);
+}
+
+bool UnitScaleChain(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* node = &transform; node != nullptr; node = node->Parent()) {
+        if (++depth > kUnitChainDepth || !Same(node->LocalScale(), Vector3::one)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Bullet's box update for a body just placed, whose last-step pose (for a free body) is the
+// same as its pose: Bullet would work out the same box twice. Boxes Bullet refuses as
+// overflowing go through Bullet itself.
+void UpdatePlacedAabb(btCollisionWorld& world, btCollisionObject& object) {
+    btVector3 min;
+    btVector3 max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    if ((max - min).length2() < btScalar(1e12)) {
+        world.getBroadphase()->setAabb(object.getBroadphaseHandle(), min, max,
+                                       world.getDispatcher());
+    } else {
+        world.updateSingleAabb(&object);
+    }
+}
+
 // Drag as a per-second exponential decay, the form Bullet's damping takes.
 float Damping(float drag) {
     return 1.0f - std::exp(-drag);
@@ -314,14 +354,20 @@ void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
 }
 
 void CollisionWorld::Place(ColliderBody& body) {
-    const Pose pose = PoseOf(*body.collider->transform());
+    const Transform& transform = *body.collider->transform();
+    // The lossy scale costs more than the rest of a move, and most moving bodies sit in a chain
+    // of unit scales: it is worked out only when it may have changed.
+    const bool scaleKept = body.inWorld && NearOne(body.scale) && UnitScaleChain(transform);
+    const Pose pose = scaleKept ? Pose{transform.Position(), transform.Rotation(), body.scale}
+                                : PoseOf(transform);
     const auto& [position, rotation, scale] = pose;
-    if (Same(position, body.position) && Same(rotation, body.rotation) &&
-        SameScale(scale, body.scale) && body.inWorld) {
+    const bool sameScale = scaleKept || SameScale(scale, body.scale);
+    if (Same(position, body.position) && Same(rotation, body.rotation) && sameScale &&
+        body.inWorld) {
         return;
     }
-    if (!body.inWorld || !SameScale(scale, body.scale) || !Finite(position) || !Finite(rotation)) {
-        Build(body, pose);
+    if (!body.inWorld || !sameScale || !Finite(position) || !Finite(rotation)) {
+        Build(body, scaleKept ? PoseOf(transform) : pose);
         return;
     }
     body.position = position;
@@ -338,7 +384,7 @@ void CollisionWorld::Place(ColliderBody& body) {
         const Vector3 center = ScaledCenter(body.collider->Shape(), body.scale);
         body.object->setWorldTransform(ToBullet(position + rotation * center, rotation));
     }
-    dynamics_.updateSingleAabb(body.object.get());
+    UpdatePlacedAabb(dynamics_, *body.object);
 }
 
 void CollisionWorld::Unplace(ColliderBody& body) {

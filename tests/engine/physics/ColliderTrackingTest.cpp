@@ -51,6 +51,13 @@ TEST_F(ColliderTrackingTest, QueriesSeeEveryChangeMadeJustBefore) {
              b.transform()->SetLocalScale({1, 1, 3});
          },
          3.5f},
+        {"scaled, then back to one after a query",
+         [](BoxAhead& t, BoxCollider& b) {
+             b.transform()->SetLocalScale({1, 1, 3});
+             (void)t.DistanceAhead();
+             b.transform()->SetLocalScale(Vector3::one);
+         },
+         4.5f},
         {"resized",
          [](auto&, BoxCollider& b) {
              b.SetSize({1, 1, 5});
