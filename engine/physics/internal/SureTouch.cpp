@@ -28,6 +28,16 @@ Touch Judge(float distance, float reach) {
 // crosses a face plane, so each stretch's minimum is found exactly.
 float SquaredSegmentBoxDistance(const btVector3& from, const btVector3& along,
                                 const btVector3& half) {
+    // Both ends well inside, so the whole segment is: no face plane is crossed, and the pieces
+    // at every point of it are zero.
+    bool inside = true;
+    for (int axis = 0; inside && axis < 3; ++axis) {
+        const float reach = half[axis] - kUnsureBand;
+        inside = std::fabs(from[axis]) < reach && std::fabs(from[axis] + along[axis]) < reach;
+    }
+    if (inside) {
+        return 0.0f;
+    }
     // In order, each new cut put in its place between 0 and 1; unused cuts stay at the end:
     // empty stretches.
     std::array<float, 8> cuts{};
