@@ -62,7 +62,7 @@ const std::vector<std::pair<Handler*, Component*>>& HandlersOf(ColliderBody& bod
 template <typename Handler, typename Call>
 void CallHandlers(const Ref<Collider>& receiver, const Ref<Collider>& other, const Call& call) {
     Collider* self = receiver.Get();
-    if (self == nullptr || !self->IsActiveAndEnabled() || !Live(other)) {
+    if (self == nullptr || !self->IsActiveAndEnabled()) {
         return;
     }
     ColliderBody* body = CollisionWorld::BodyOfCollider(*self);
@@ -70,7 +70,7 @@ void CallHandlers(const Ref<Collider>& receiver, const Ref<Collider>& other, con
         return;
     }
     const auto& handlers = HandlersOf<Handler>(*body, *self->gameObject());
-    if (handlers.empty()) {
+    if (handlers.empty() || !Live(other)) {
         return;
     }
     // Taken before any is called: a handler may add or remove components, or take the body and
