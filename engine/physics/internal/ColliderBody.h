@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -38,15 +39,16 @@ struct ColliderBody {
     // Scaled offset of the centre of mass from the object's origin (rigid bodies).
     Vector3 massOffset;
 
-    // What each component of the collider's object handles, in component order: a busy fight
-    // raises hundreds of trigger stays a step, and the object's components rarely change.
+    // The handlers among the components of the collider's object, each with its component, in
+    // component order: a busy fight raises hundreds of trigger stays a step, most to objects
+    // without a handler, and the object's components rarely change.
     struct Handlers {
-        int componentId = 0;
-        Component* component = nullptr;
-        ITriggerHandler* trigger = nullptr;
-        ICollisionHandler* collision = nullptr;
+        // The components the lists were made from (instance ids are never reused).
+        std::vector<int> componentIds;
+        std::vector<std::pair<ITriggerHandler*, Component*>> trigger;
+        std::vector<std::pair<ICollisionHandler*, Component*>> collision;
     };
-    std::vector<Handlers> handlers;
+    Handlers handlers;
 
     // The Bullet rigid body, when the object has one (built and moved by a Rigidbody).
     btRigidBody* Rigid() const {

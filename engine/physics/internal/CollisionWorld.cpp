@@ -495,7 +495,11 @@ void CollisionWorld::Touching(const ColliderBody& body, const QueryFilter& filte
     struct Candidates : btBroadphaseAabbCallback {
         Candidates(btCollisionWorld& world, ContactCollector& collector, const ColliderBody& probe,
                    TouchMemo& memo)
-            : world(world), collector(collector), probe(probe), probeShape(probe), memo(memo) {}
+            : world(world),
+              collector(collector),
+              probe(probe),
+              probeShape(memo.ShapeOf(probe)),
+              memo(memo) {}
         bool process(const btBroadphaseProxy* proxy) override {
             auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
             if (object == probe.object.get() ||
@@ -503,7 +507,7 @@ void CollisionWorld::Touching(const ColliderBody& body, const QueryFilter& filte
                 return true;
             }
             const ColliderBody& other = *BodyOf(object);
-            switch (memo.Judge(probe.Id(), probeShape, other.Id(), TouchShape(other))) {
+            switch (memo.Judge(probe.Id(), probeShape, other.Id(), memo.ShapeOf(other))) {
                 case Touch::Yes:
                     collector.found.push_back(BodyOf(object));
                     break;
@@ -518,7 +522,7 @@ void CollisionWorld::Touching(const ColliderBody& body, const QueryFilter& filte
         btCollisionWorld& world;
         ContactCollector& collector;
         const ColliderBody& probe;
-        const TouchShape probeShape;
+        const TouchShape& probeShape;
         TouchMemo& memo;
     } candidates(dynamics_, collector, body, memo);
     btVector3 min;

@@ -84,7 +84,8 @@ public:
                                            const QueryFilter& filter);
     // Contacts of a collider's body with every other (distance 0 or less), by collider id, in
     // place of found's content; bodies already known to touch it are left out untested. The
-    // memo keeps the closed-form answers of pairs that may come again unchanged.
+    // memo keeps the closed-form answers of pairs that may come again unchanged, and the shapes
+    // of the bodies until it is swept: no body may move in between.
     void Touching(const ColliderBody& body, const QueryFilter& filter,
                   const std::vector<const ColliderBody*>& known, TouchMemo& memo,
                   std::vector<ColliderBody*>& found);

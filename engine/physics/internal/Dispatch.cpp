@@ -21,56 +21,70 @@ bool Live(const Ref<Collider>& collider) {
     return target != nullptr && target->IsActiveAndEnabled();
 }
 
-// The handlers of the receiver's components, cast once and kept while the object holds the
-// same components (instance identities are never reused).
-const std::vector<ColliderBody::Handlers>& HandlersOf(ColliderBody& body,
-                                                      const GameObject& object) {
-    std::vector<ColliderBody::Handlers>& cached = body.handlers;
-    bool same = cached.size() == object.ComponentCount();
-    for (std::size_t i = 0; same && i < cached.size(); ++i) {
-        same = cached[i].componentId == object.ComponentAt(i)->InstanceId();
+bool SameComponents(const std::vector<int>& ids, const GameObject& object) {
+    if (ids.size() != object.ComponentCount()) {
+        return false;
     }
-    if (!same) {
-        cached.clear();
-        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-            Component* component = object.ComponentAt(i);
-            cached.push_back({component->InstanceId(), component,
-                              dynamic_cast<ITriggerHandler*>(component),
-                              dynamic_cast<ICollisionHandler*>(component)});
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] != object.ComponentAt(i)->InstanceId()) {
+            return false;
         }
     }
-    return cached;
+    return true;
 }
 
+// The receiver's handlers of that kind, cast once and kept while the object holds the same
+// components.
 template <typename Handler>
-Handler* HandlerIn(const ColliderBody::Handlers& entry) {
+const std::vector<std::pair<Handler*, Component*>>& HandlersOf(ColliderBody& body,
+                                                               const GameObject& object) {
+    ColliderBody::Handlers& cached = body.handlers;
+    if (!SameComponents(cached.componentIds, object)) {
+        cached = {};
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component* component = object.ComponentAt(i);
+            cached.componentIds.push_back(component->InstanceId());
+            if (auto* trigger = dynamic_cast<ITriggerHandler*>(component)) {
+                cached.trigger.emplace_back(trigger, component);
+            }
+            if (auto* collision = dynamic_cast<ICollisionHandler*>(component)) {
+                cached.collision.emplace_back(collision, component);
+            }
+        }
+    }
     if constexpr (std::is_same_v<Handler, ITriggerHandler>) {
-        return entry.trigger;
+        return cached.trigger;
     } else {
-        return entry.collision;
+        return cached.collision;
     }
 }
 
 template <typename Handler, typename Call>
 void CallHandlers(const Ref<Collider>& receiver, const Ref<Collider>& other, const Call& call) {
-    if (!Live(receiver) || !Live(other) || CollisionWorld::BodyOfCollider(*receiver) == nullptr) {
+    Collider* self = receiver.Get();
+    if (self == nullptr || !self->IsActiveAndEnabled()) {
         return;
     }
-    // Each handler with its component, in component order, taken before any is called: a
-    // handler may add or remove components. The handler lives while its component does.
+    ColliderBody* body = CollisionWorld::BodyOfCollider(*self);
+    if (body == nullptr) {
+        return;
+    }
+    const auto& handlers = HandlersOf<Handler>(*body, *self->gameObject());
+    if (handlers.empty() || !Live(other)) {
+        return;
+    }
+    // Taken before any is called: a handler may add or remove components, or take the body and
+    // its lists out of the world. The handler lives while its component does.
     constexpr std::size_t kUsual = 8;
     std::array<std::pair<Handler*, Ref<Component>>, kUsual> usual;
     std::vector<std::pair<Handler*, Ref<Component>>> more;
-    std::size_t count = 0;
-    for (const ColliderBody::Handlers& entry :
-         HandlersOf(*CollisionWorld::BodyOfCollider(*receiver), *receiver->gameObject())) {
-        if (Handler* handler = HandlerIn<Handler>(entry)) {
-            if (count < kUsual) {
-                usual[count] = {handler, entry.component};
-            } else {
-                more.emplace_back(handler, entry.component);
-            }
-            ++count;
+    const std::size_t count = handlers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [handler, component] = handlers[i];
+        if (i < kUsual) {
+            usual[i] = {handler, component};
+        } else {
+            more.emplace_back(handler, component);
         }
     }
     for (std::size_t i = 0; i < count; ++i) {

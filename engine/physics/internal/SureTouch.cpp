@@ -28,7 +28,18 @@ Touch Judge(float distance, float reach) {
 // crosses a face plane, so each stretch's minimum is found exactly.
 float SquaredSegmentBoxDistance(const btVector3& from, const btVector3& along,
                                 const btVector3& half) {
-    // Unused cuts stay at the end: empty stretches.
+    // Both ends well inside, so the whole segment is: no face plane is crossed, and the pieces
+    // at every point of it are zero.
+    bool inside = true;
+    for (int axis = 0; inside && axis < 3; ++axis) {
+        const float reach = half[axis] - kUnsureBand;
+        inside = std::fabs(from[axis]) < reach && std::fabs(from[axis] + along[axis]) < reach;
+    }
+    if (inside) {
+        return 0.0f;
+    }
+    // In order, each new cut put in its place between 0 and 1; unused cuts stay at the end:
+    // empty stretches.
     std::array<float, 8> cuts{};
     cuts.fill(1.0f);
     cuts[0] = 0.0f;
@@ -40,15 +51,22 @@ float SquaredSegmentBoxDistance(const btVector3& from, const btVector3& along,
         for (const float side : {-half[axis], half[axis]}) {
             const float t = (side - from[axis]) / along[axis];
             if (t > 0.0f && t < 1.0f) {
-                cuts[count++] = t;
+                std::size_t at = count++;
+                for (; cuts[at - 1] > t; --at) {
+                    cuts[at] = cuts[at - 1];
+                }
+                cuts[at] = t;
             }
         }
     }
-    std::sort(cuts.begin(), cuts.end());
     float best = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         const float start = cuts[i];
         const float end = cuts[i + 1];
+        // The same stretch again gives the same minimum.
+        if (i > 0 && cuts[i - 1] == start && start == end) {
+            continue;
+        }
         const float middle = (start + end) * 0.5f;
         // g(t) = a t^2 + b t + c over this stretch.
         float a = 0.0f;

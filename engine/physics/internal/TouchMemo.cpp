@@ -24,6 +24,17 @@ bool Same(const TouchShape::Box& a, const TouchShape::Box& b) {
 
 }  // namespace
 
+const TouchShape& TouchMemo::ShapeOf(const ColliderBody& body) {
+    const auto at = shapes_.find(body.Id());
+    if (at == shapes_.end()) {
+        return shapes_.emplace(body.Id(), Shape{TouchShape(body)}).first->second.shape;
+    }
+    if (!at->second.fresh) {
+        at->second = {TouchShape(body)};
+    }
+    return at->second.shape;
+}
+
 Touch TouchMemo::Judge(int probeId, const TouchShape& probe, int otherId, const TouchShape& other) {
     if (!probe.box || !other.box) {
         return SureTouch(probe, other);
@@ -45,6 +56,10 @@ void TouchMemo::Sweep() {
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.judged; });
     for (auto& [key, entry] : entries_) {
         entry.judged = false;
+    }
+    std::erase_if(shapes_, [](const auto& entry) { return !entry.second.fresh; });
+    for (auto& [id, entry] : shapes_) {
+        entry.fresh = false;
     }
 }
 

@@ -10,23 +10,23 @@ std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
     now_.clear();
     // A trigger found inside another is not tested again from its own side: the pair keeps the
     // first finder's collider order anyway.
-    foundBy_.clear();
+    std::erase_if(foundBy_, [](const auto& entry) { return entry.second.empty(); });
+    for (auto& [found, finders] : foundBy_) {
+        finders.clear();
+    }
+    const std::vector<const ColliderBody*> none;
     for (const auto& body : world.Bodies()) {
         if (!body->inWorld || !body->Trigger()) {
             continue;
         }
-        known_.clear();
-        for (const auto& [found, finder] : foundBy_) {
-            if (found == body.get()) {
-                known_.push_back(finder);
-            }
-        }
-        world.Touching(*body, QueryFilter{}, known_, memo_, touching_);
+        const auto finders = foundBy_.find(body.get());
+        world.Touching(*body, QueryFilter{}, finders == foundBy_.end() ? none : finders->second,
+                       memo_, touching_);
         for (ColliderBody* other : touching_) {
             now_.push_back(
                 {PairKey(body->Id(), other->Id()), ColliderPair{body->collider, other->collider}});
             if (other->Trigger()) {
-                foundBy_.emplace_back(other, body.get());
+                foundBy_[other].push_back(body.get());
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,9 +34,8 @@ private:
     std::vector<Inside> inside_;
     // The step's own lists, kept for their room: a busy fight has hundreds of pairs a step.
     std::vector<Inside> now_;
-    // Each trigger found inside another trigger, with that finder.
-    std::vector<std::pair<const ColliderBody*, const ColliderBody*>> foundBy_;
-    std::vector<const ColliderBody*> known_;
+    // The triggers each trigger was found inside. Entries stay one idle step, for their room.
+    std::unordered_map<const ColliderBody*, std::vector<const ColliderBody*>> foundBy_;
     std::vector<ColliderBody*> touching_;
     TouchMemo memo_;
 };
