@@ -430,7 +430,10 @@ void CollisionWorld::Step(float dt) {
             body->stepStartVelocity = FromBullet(rigid->getLinearVelocity());
         }
     }
-    dynamics_.stepSimulation(dt, 0, dt);
+    {
+        const LayerRuleDispatcher::Stepping stepping(dispatcher_);
+        dynamics_.stepSimulation(dt, 0, dt);
+    }
     WriteBack();
     std::vector<TriggerEvent> triggerEvents = triggers_.Update(*this);
     std::vector<CollisionEvent> collisionEvents = contacts_.Update(dispatcher_);

@@ -35,7 +35,7 @@ btCollisionAlgorithm* LayerRuleDispatcher::findAlgorithm(const btCollisionObject
                                                          ebtDispatcherQueryType queryType) {
     const bool trigger = !first->getCollisionObject()->hasContactResponse() ||
                          !second->getCollisionObject()->hasContactResponse();
-    if (queryType == BT_CONTACT_POINT_ALGORITHMS && trigger &&
+    if (stepping_ && queryType == BT_CONTACT_POINT_ALGORITHMS && trigger &&
         m_doubleDispatchContactPoints[first->getCollisionShape()->getShapeType()]
                                      [second->getCollisionShape()->getShapeType()] ==
             convexConvex_) {

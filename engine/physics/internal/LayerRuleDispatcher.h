@@ -15,11 +15,27 @@ public:
 
     bool needsCollision(const btCollisionObject* first, const btCollisionObject* second) override;
     // Bullet's choice, but a trigger meeting a convex shape in the step gets the trigger pair's
-    // algorithm where Bullet's general convex method would serve.
+    // algorithm where Bullet's general convex method would serve. Outside the step (contact
+    // queries, the trigger tracker's exact test) every pair gets Bullet's own: a compound asks
+    // for its parts' algorithms as the step does, and would find no contact at all.
     btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* first,
                                         const btCollisionObjectWrapper* second,
                                         btPersistentManifold* shared,
                                         ebtDispatcherQueryType queryType) override;
+
+    // Marks the step while it lives.
+    class Stepping {
+    public:
+        explicit Stepping(LayerRuleDispatcher& dispatcher) : dispatcher_(dispatcher) {
+            dispatcher_.stepping_ = true;
+        }
+        ~Stepping() { dispatcher_.stepping_ = false; }
+        Stepping(const Stepping&) = delete;
+        Stepping& operator=(const Stepping&) = delete;
+
+    private:
+        LayerRuleDispatcher& dispatcher_;
+    };
 
 private:
     bool LayersCollide(const btCollisionObject* first, const btCollisionObject* second) const;
@@ -28,6 +44,7 @@ private:
 
     const LayerRule& rule_;
     btCollisionAlgorithmCreateFunc* convexConvex_;
+    bool stepping_ = false;
 };
 
 }  // namespace engine::physics_detail

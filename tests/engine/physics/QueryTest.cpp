@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine::test {
 namespace {
@@ -210,6 +211,23 @@ TEST_F(QueryTest, OverlapsFindCollidersInIdOrder) {
                 ElementsAre("near", "far"));
     // Touching counts: the sphere just meets the box's face and the trigger's far side.
     EXPECT_THAT(Names(physics.OverlapSphere({0, 0, 3.5f}, 1.0f)), ElementsAre("near", "zone"));
+}
+
+// Bullet holds a collider off its body's centre of mass in a compound shape, which the box and
+// capsule queries meet through Bullet's contact test, trigger or not.
+TEST_F(QueryTest, ShapeQueriesFindTriggersOffTheirBodysCentre) {
+    GameObject* carrier = Place("carrier", {0, -1, 20});
+    auto* pad = carrier->AddComponent<SphereCollider>();
+    pad->SetRadius(0.5f);
+    pad->SetCenter({0, 1, 0});
+    pad->SetTrigger(true);
+    carrier->AddComponent<Rigidbody>()->SetKinematic(true);
+    EXPECT_THAT(Names(physics.OverlapBox({0, 0, 20}, {0.2f, 0.2f, 0.2f})), ElementsAre("carrier"));
+    EXPECT_TRUE(physics.CheckCapsule({0, 0, 19}, {0, 0, 21}, 0.1f));
+    EXPECT_TRUE(physics
+                    .OverlapBox({0, 0, 20}, {0.2f, 0.2f, 0.2f}, Quaternion::identity, kAllLayers,
+                                QueryTriggers::Ignore)
+                    .empty());
 }
 
 TEST_F(QueryTest, OverlapIntoABufferStoresWhatFitsAndReportsAllFound) {

@@ -360,8 +360,23 @@ TEST_F(TriggerTest, BoxesTouchWhatMeetsTheirRoundedShape) {
             return box;
         };
     };
+    // A sphere off its body's centre of mass: Bullet holds it in a compound shape.
+    const auto sphereOffItsBody = [](Vector3 at) {
+        return [=](PhysicsScene& scene) {
+            const Vector3 lift{0, 1, 0};
+            auto* sphere = scene.Place("visitor", at - lift)->AddComponent<SphereCollider>();
+            sphere->SetRadius(0.5f);
+            sphere->SetCenter(lift);
+            sphere->gameObject()->AddComponent<Rigidbody>()->SetKinematic(true);
+            return sphere;
+        };
+    };
     const std::vector<BoxTouchCase> cases = {
         {"sphere deep inside", 0, sphere({0.1f, 0, 0}, 0.5f), true},
+        // Within a millimetre of the face the closed form is unsure and Bullet decides.
+        {"sphere just into a face", 0, sphere({1.4995f, 0, 0}, 0.5f), true},
+        {"sphere on a body just into a face", 0, sphereOffItsBody({1.4995f, 0, 0}), true},
+        {"sphere on a body just off a face", 0, sphereOffItsBody({1.5005f, 0, 0}), false},
         {"sphere into a face", 0, sphere({1.45f, 0, 0}, 0.5f), true},
         {"sphere off a face", 0, sphere({1.6f, 0, 0}, 0.5f), false},
         {"sphere at a sharp corner's reach, past the rounded one", 0,
