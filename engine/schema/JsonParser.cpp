@@ -234,6 +234,12 @@ private:
         return Take(':') || Fail("expected ':'");
     }
 
+    // A member's name, made in place by the conversion that initialises the member's name.
+    struct NameOf {
+        std::string_view chars;
+        operator std::string() const { return std::string(chars); }
+    };
+
     // The value where it stays: the root, the next item of the open array, or the open
     // object's member under the name read last.
     JsonValue& Add(JsonValue&& value) {
@@ -243,7 +249,7 @@ private:
         }
         const Frame& open = stack_.back();
         if (open.members != nullptr) {
-            return open.members->emplace_back(std::string(pendingKey_), std::move(value)).value;
+            return open.members->emplace_back(NameOf{pendingKey_}, std::move(value)).value;
         }
         return open.items->emplace_back(std::move(value));
     }
@@ -281,12 +287,17 @@ private:
     // of its characters decoded into `decoded`.
     bool ParseString(std::string_view& value, std::string& decoded) {
         ++pos_;  // the opening quote
-        std::size_t start = pos_;
+        const std::size_t start = pos_;
         SkipPlainCharacters();
         if (pos_ < text_.size() && text_[pos_] == '"') {
             value = text_.substr(start, pos_++ - start);
             return true;
         }
+        return DecodeString(start, value, decoded);
+    }
+
+    // The rest of a string whose plain run from start ended at pos_.
+    bool DecodeString(std::size_t start, std::string_view& value, std::string& decoded) {
         decoded.assign(text_.data() + start, pos_ - start);
         while (pos_ < text_.size()) {
             const unsigned char c = static_cast<unsigned char>(text_[pos_]);
