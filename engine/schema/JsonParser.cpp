@@ -157,19 +157,19 @@ private:
             std::string_view text;
             parsed = ParseString(text, decodedValue_);
             if (parsed) {
-                Add(JsonValue::String(std::string(text)));
+                Add([text] { return JsonValue::String(std::string(text)); });
             }
         } else if (c == '-' || IsDigit(c)) {
             parsed = ParseNumber();
         } else if (TakeWord("true")) {
             parsed = true;
-            Add(JsonValue::Bool(true));
+            Add([] { return JsonValue::Bool(true); });
         } else if (TakeWord("false")) {
             parsed = true;
-            Add(JsonValue::Bool(false));
+            Add([] { return JsonValue::Bool(false); });
         } else if (TakeWord("null")) {
             parsed = true;
-            Add(JsonValue::Null());
+            Add([] { return JsonValue::Null(); });
         } else {
             return Failed("invalid value");
         }
@@ -181,7 +181,8 @@ private:
             return Failed("nesting deeper than " + std::to_string(kMaxJsonDepth));
         }
         ++pos_;
-        JsonValue& placed = Add(object ? JsonValue::MakeObject() : JsonValue::MakeArray());
+        JsonValue& placed =
+            Add([object] { return object ? JsonValue::MakeObject() : JsonValue::MakeArray(); });
         SkipWhitespace();
         if (Take(object ? '}' : ']')) {
             return Step::Complete;
@@ -234,18 +235,33 @@ private:
         return Take(':') || Fail("expected ':'");
     }
 
+    // A member's name, made in place by the conversion that initialises the member's name.
+    struct NameOf {
+        std::string_view chars;
+        operator std::string() const { return std::string(chars); }
+    };
+
+    // A value made where it stays, by the conversion that initialises it there.
+    template <typename Make>
+    struct MadeBy {
+        Make make;
+        operator JsonValue() const { return make(); }
+    };
+
     // The value where it stays: the root, the next item of the open array, or the open
     // object's member under the name read last.
-    JsonValue& Add(JsonValue&& value) {
+    template <typename Make>
+    JsonValue& Add(Make make) {
+        const MadeBy<Make> value{make};
         if (stack_.empty()) {
-            root_ = std::move(value);
+            root_ = value;
             return root_;
         }
         const Frame& open = stack_.back();
         if (open.members != nullptr) {
-            return open.members->emplace_back(std::string(pendingKey_), std::move(value)).value;
+            return open.members->emplace_back(NameOf{pendingKey_}, value).value;
         }
-        return open.items->emplace_back(std::move(value));
+        return open.items->emplace_back(value);
     }
 
     bool ParseNumber() {
@@ -265,7 +281,9 @@ private:
                 return Fail("invalid number: no digit in the exponent");
             }
         }
-        Add(JsonValue::NumberText(std::string(text_.substr(start, pos_ - start))));
+        Add([number = text_.substr(start, pos_ - start)] {
+            return JsonValue::NumberText(std::string(number));
+        });
         return true;
     }
 
@@ -281,12 +299,17 @@ private:
     // of its characters decoded into `decoded`.
     bool ParseString(std::string_view& value, std::string& decoded) {
         ++pos_;  // the opening quote
-        std::size_t start = pos_;
+        const std::size_t start = pos_;
         SkipPlainCharacters();
         if (pos_ < text_.size() && text_[pos_] == '"') {
             value = text_.substr(start, pos_++ - start);
             return true;
         }
+        return DecodeString(start, value, decoded);
+    }
+
+    // The rest of a string whose plain run from start ended at pos_.
+    bool DecodeString(std::size_t start, std::string_view& value, std::string& decoded) {
         decoded.assign(text_.data() + start, pos_ - start);
         while (pos_ < text_.size()) {
             const unsigned char c = static_cast<unsigned char>(text_[pos_]);
