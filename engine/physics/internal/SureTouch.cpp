@@ -14,7 +14,7 @@ namespace {
 constexpr float kUnsureBand = 1e-3f;
 
 using Swept = TouchShape::Swept;
-using Box = TouchShape::Box;
+using TouchBox = TouchShape::Box;
 
 Touch Judge(float distance, float reach) {
     if (distance < reach - kUnsureBand) {
@@ -107,7 +107,7 @@ Touch SweptSwept(const Swept& a, const Swept& b) {
     return Judge(distance, a.radius + b.radius);
 }
 
-Touch SweptBox(const Swept& swept, const Box& box) {
+Touch SweptBox(const Swept& swept, const TouchBox& box) {
     const btTransform toBox = box.placement.inverse();
     const btVector3 from = toBox * swept.from;
     const btVector3 along = toBox * swept.to - from;
@@ -117,7 +117,7 @@ Touch SweptBox(const Swept& swept, const Box& box) {
 
 // Separating axes of two boxes of those half extents: whether one separates them by more than
 // the gap.
-bool Separated(const Box& a, const btVector3& halfA, const Box& b, const btVector3& halfB,
+bool Separated(const TouchBox& a, const btVector3& halfA, const TouchBox& b, const btVector3& halfB,
                float gap) {
     const btMatrix3x3& axesA = a.placement.getBasis();
     const btMatrix3x3& axesB = b.placement.getBasis();
@@ -148,7 +148,7 @@ bool Separated(const Box& a, const btVector3& halfA, const Box& b, const btVecto
     return false;
 }
 
-Touch BoxBox(const Box& a, const Box& b) {
+Touch BoxBox(const TouchBox& a, const TouchBox& b) {
     const btVector3 fullA = a.core + btVector3(a.margin, a.margin, a.margin);
     const btVector3 fullB = b.core + btVector3(b.margin, b.margin, b.margin);
     // The rounded boxes lie inside the full ones and hold the cores, which overlap deeper than
@@ -182,7 +182,8 @@ TouchShape::TouchShape(const ColliderBody& body) {
         }
         case BOX_SHAPE_PROXYTYPE: {
             const auto& shape = static_cast<const btBoxShape&>(*body.shape);
-            box = Box{ShapePlacement(body), shape.getHalfExtentsWithoutMargin(), shape.getMargin()};
+            box = TouchBox{ShapePlacement(body), shape.getHalfExtentsWithoutMargin(),
+                           shape.getMargin()};
             break;
         }
         default:
