@@ -35,6 +35,13 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
+    // The component as a collider, or nullptr, without a cast.
+    static const Collider* Of(const Component* component) {
+        return component != nullptr && component->Family() == ComponentFamily::Collider
+                   ? static_cast<const Collider*>(component)
+                   : nullptr;
+    }
+
     bool IsTrigger() const { return trigger_; }
     void SetTrigger(bool trigger);
 
@@ -53,7 +60,7 @@ public:
     virtual ColliderShape Shape() const = 0;
 
 protected:
-    Collider() = default;
+    Collider() : Component(ComponentFamily::Collider) {}
 
     void OnEnable() override;
     void OnDisable() override;

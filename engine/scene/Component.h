@@ -12,6 +12,10 @@ class GameObject;
 class Transform;
 class World;
 
+// Families of components that walks over many objects pick out: the family's base class names
+// its members, so telling them apart is a byte test rather than a cast per component.
+enum class ComponentFamily : std::uint8_t { Other, Collider };
+
 // Base of every component. Lifecycle on one component, driven by the world and frame loop:
 //   (injection) -> Awake -> OnEnable -> Start (once, before its first update)
 //   -> each frame FixedUpdate / Update / LateUpdate -> OnDisable -> OnDestroy.
@@ -35,6 +39,7 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and woken.
     bool IsActiveAndEnabled() const { return enableCalled_; }
+    ComponentFamily Family() const { return family_; }
 
     // Routines on the process-wide runner, owned by this component: they stop when its object
     // is deactivated or destroyed, or the component is destroyed (disabling it alone does
@@ -54,6 +59,7 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(ComponentFamily family) : family_(family) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -71,6 +77,7 @@ private:
     friend class UpdatePhase;
 
     GameObject* gameObject_ = nullptr;
+    ComponentFamily family_ = ComponentFamily::Other;
     bool enabled_ = true;
     bool awakeCalled_ = false;
     bool enableCalled_ = false;

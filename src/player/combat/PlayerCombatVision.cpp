@@ -6,7 +6,6 @@
 #include "config/IConfigsService.h"
 #include "config/records/CombatWeaponConfig.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/CachedCast.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -47,8 +46,7 @@ bool AnyEnemyPartNear(const engine::GameObject& object, const engine::Vector3& p
     }
     if (object.Layer() == PlayerCombatVision::kEnemyLayer) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-            const engine::Component* component = object.ComponentAt(i);
-            const auto* part = engine::CachedCast<const engine::Collider>(component);
+            const engine::Collider* part = engine::Collider::Of(object.ComponentAt(i));
             if (part != nullptr &&
                 engine::Vector3::Distance(part->WorldBounds().ClosestPoint(point), point) <=
                     kSphereCheckRadius + kBoundsSlack) {
