@@ -139,6 +139,7 @@ btDefaultCollisionConstructionInfo CollisionWorld::PoolSizes() {
 
 CollisionWorld::CollisionWorld(World& world) : world_(world) {
     SphereCapsuleAlgorithm::Register(dispatcher_, sphereCapsule_);
+    OneChildCompoundAlgorithm::Register(dispatcher_, compounds_);
     dynamics_.setGravity(gravity_);
     dynamics_.getSolverInfo().m_numIterations = kSolverIterations;
     dynamics_.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;

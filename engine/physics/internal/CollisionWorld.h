@@ -16,6 +16,7 @@
 #include "engine/physics/internal/LayerRule.h"
 #include "engine/physics/internal/LayerRuleDispatcher.h"
 #include "engine/physics/internal/NearestRayHits.h"
+#include "engine/physics/internal/OneChildCompoundAlgorithm.h"
 #include "engine/physics/internal/SphereCapsuleAlgorithm.h"
 #include "engine/physics/internal/TriggerTracker.h"
 
@@ -129,6 +130,7 @@ private:
     World& world_;
     btDefaultCollisionConfiguration configuration_{PoolSizes()};
     SphereCapsuleAlgorithm::CreateFunc sphereCapsule_;
+    OneChildCompoundAlgorithm::CreateFuncs compounds_;
     LayerRule layers_;
     LayerRuleDispatcher dispatcher_{&configuration_, layers_};
     IndexedPairCache pairs_;
