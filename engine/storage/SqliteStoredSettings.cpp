@@ -79,17 +79,21 @@ constexpr int kCheckpointPages = 1000;
 
 }  // namespace
 
+// Kept for the connection's life: every commit would otherwise parse its statements again.
 struct SqliteStoredSettings::Statements {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
 
     ~Statements() {
-        sqlite3_finalize(upsert);
-        sqlite3_finalize(remove);
-        sqlite3_finalize(removeAll);
+        for (sqlite3_stmt* statement : {upsert, remove, removeAll, begin, commit, rollback}) {
+            sqlite3_finalize(statement);
+        }
     }
-    bool Ready() const { return upsert && remove && removeAll; }
+    bool Ready() const { return upsert && remove && removeAll && begin && commit && rollback; }
 };
 
 SqliteStoredSettings::OpenResult SqliteStoredSettings::Open(const std::filesystem::path& file,
@@ -132,6 +136,9 @@ SqliteStoredSettings::OpenResult SqliteStoredSettings::Open(const std::filesyste
     statements->upsert = Prepare(db, "INSERT OR REPLACE INTO settings VALUES(?1, ?2, ?3)");
     statements->remove = Prepare(db, "DELETE FROM settings WHERE key = ?1");
     statements->removeAll = Prepare(db, "DELETE FROM settings");
+    statements->begin = Prepare(db, "BEGIN IMMEDIATE");
+    statements->commit = Prepare(db, "COMMIT");
+    statements->rollback = Prepare(db, "ROLLBACK");
     sqlite3_stmt* select = Prepare(db, "SELECT key, kind, value FROM settings");
     if (!statements->Ready() || !select) {
         sqlite3_finalize(select);
@@ -223,19 +230,19 @@ StorageResult SqliteStoredSettings::RunOp(const WriteBatch::Op& op) {
 }
 
 StorageResult SqliteStoredSettings::Commit(const WriteBatch& batch) {
-    if (!Exec(db_, "BEGIN IMMEDIATE")) {
+    if (!Step(statements_->begin)) {
         return Fail("cannot start a transaction");
     }
     for (const auto& op : batch.Ops()) {
         auto result = RunOp(op);
         if (!result) {
-            Exec(db_, "ROLLBACK");
+            Step(statements_->rollback);
             return result;
         }
     }
-    if (!Exec(db_, "COMMIT")) {
+    if (!Step(statements_->commit)) {
         auto result = Fail("commit failed");
-        Exec(db_, "ROLLBACK");
+        Step(statements_->rollback);
         return result;
     }
     return StorageResult::Success();

@@ -69,19 +69,20 @@ private:
 };
 
 // Rolls back unless committed. Inside another one it joins that one, which commits or rolls
-// back the whole.
+// back the whole. Its statements are the connection's kept ones: each request's transaction
+// would otherwise parse them again.
 class Transaction {
 public:
     explicit Transaction(Database& database)
         : database_(database), done_(database.InTransaction()) {
         if (!done_) {
-            database_.Execute("BEGIN IMMEDIATE");
+            Statement(database_, "BEGIN IMMEDIATE").Run();
         }
     }
     ~Transaction() {
         if (!done_) {
             try {
-                database_.Execute("ROLLBACK");
+                Statement(database_, "ROLLBACK").Run();
             } catch (...) {
             }
         }
@@ -91,7 +92,7 @@ public:
 
     void Commit() {
         if (!done_) {
-            database_.Execute("COMMIT");
+            Statement(database_, "COMMIT").Run();
             done_ = true;
         }
     }

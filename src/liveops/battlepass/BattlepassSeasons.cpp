@@ -1,6 +1,8 @@
 #include "liveops/battlepass/BattlepassSeasons.h"
 
+#include <cstddef>
 #include <set>
+#include <string_view>
 
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/ResourceConfigs.h"
@@ -29,7 +31,7 @@ std::string RewardProblem(const BattlepassReward& reward) {
 }
 
 std::string HolderProblem(const BattlepassRewardHolder& holder, std::size_t levels,
-                          const std::set<std::string>& seen) {
+                          const std::set<std::string_view>& seen) {
     if (holder.guid.empty()) {
         return "no guid";
     }
@@ -53,10 +55,14 @@ std::string HolderProblem(const BattlepassRewardHolder& holder, std::size_t leve
 
 BattlepassSeasonConfig CheckedSeason(const BattlepassSeasonConfig& season) {
     BattlepassSeasonConfig checked = season;
-    std::set<std::string> seen;
-    for (BattlepassLevel& level : checked.levels) {
-        std::vector<BattlepassRewardHolder> kept;
-        for (BattlepassRewardHolder& holder : level.rewards) {
+    // The guids seen are the source season's, which stay put while the copy's holders move.
+    std::set<std::string_view> seen;
+    for (std::size_t l = 0; l < season.levels.size(); ++l) {
+        const std::vector<BattlepassRewardHolder>& holders = season.levels[l].rewards;
+        std::vector<BattlepassRewardHolder>& kept = checked.levels[l].rewards;
+        std::size_t keptCount = 0;
+        for (std::size_t h = 0; h < holders.size(); ++h) {
+            const BattlepassRewardHolder& holder = holders[h];
             const std::string problem = HolderProblem(holder, season.levels.size(), seen);
             if (!problem.empty()) {
                 engine::log::Error("Battle pass season '" + season.seasonName + "' (" +
@@ -65,9 +71,12 @@ BattlepassSeasonConfig CheckedSeason(const BattlepassSeasonConfig& season) {
                 continue;
             }
             seen.insert(holder.guid);
-            kept.push_back(std::move(holder));
+            if (keptCount != h) {
+                kept[keptCount] = std::move(kept[h]);
+            }
+            ++keptCount;
         }
-        level.rewards = std::move(kept);
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(keptCount), kept.end());
     }
     return checked;
 }
