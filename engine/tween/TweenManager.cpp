@@ -91,13 +91,15 @@ int TweenManager::EndMatching(Match match, bool complete, bool completeOnly) {
     int ended = 0;
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        const TweenCore& candidate = *tweens_[i];
+        if (!candidate.Alive() || candidate.Nested() || !match(candidate)) {
+            continue;
+        }
+        if (completeOnly && candidate.Infinite()) {
+            continue;
+        }
+        // Held only for the kill: its callbacks may add tweens and move the list.
         const std::shared_ptr<TweenCore> tween = tweens_[i];
-        if (!tween->Alive() || tween->Nested() || !match(*tween)) {
-            continue;
-        }
-        if (completeOnly && tween->Infinite()) {
-            continue;
-        }
         tween->Kill(complete);
         ++ended;
     }

@@ -1,6 +1,6 @@
 #include "engine/physics/internal/ContactTracker.h"
 
-#include <map>
+#include <algorithm>
 
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderBody.h"
@@ -19,7 +19,19 @@ Vector3 VelocityOf(const ColliderBody& body) {
     return body.Dynamic() ? body.stepStartVelocity : Vector3::zero;
 }
 
-CollisionEvent Describe(const btPersistentManifold& manifold, ColliderBody& a, ColliderBody& b) {
+bool Touches(const btPersistentManifold& manifold) {
+    for (int i = 0; i < manifold.getNumContacts(); ++i) {
+        if (!(manifold.getContactPoint(i).getDistance() > kTouchDistance)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// With the pair's lower id first.
+CollisionEvent Describe(const btPersistentManifold& manifold) {
+    ColliderBody& a = *BodyOf(manifold.getBody0());
+    ColliderBody& b = *BodyOf(manifold.getBody1());
     CollisionEvent event{{a.collider, b.collider}, {}, {}};
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
@@ -35,39 +47,45 @@ CollisionEvent Describe(const btPersistentManifold& manifold, ColliderBody& a, C
     const Vector3 relative = VelocityOf(a) - VelocityOf(b);
     event.ofFirst.relativeVelocity = relative;
     event.ofSecond.relativeVelocity = relative * -1.0f;
+    if (a.Id() > b.Id()) {
+        std::swap(event.pair.first, event.pair.second);
+        std::swap(event.ofFirst, event.ofSecond);
+    }
     return event;
 }
 
 }  // namespace
 
+// Only the pairs that start touching are described: a pair that goes on touching needs no event.
 std::vector<CollisionEvent> ContactTracker::Update(btDispatcher& dispatcher) {
-    std::map<PairKey, CollisionEvent> now;
+    now_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        ColliderBody* a = BodyOf(manifold.getBody0());
-        ColliderBody* b = BodyOf(manifold.getBody1());
-        if (!Solid(a) || !Solid(b) || (!a->Dynamic() && !b->Dynamic())) {
+        const ColliderBody* a = BodyOf(manifold.getBody0());
+        const ColliderBody* b = BodyOf(manifold.getBody1());
+        if (!Solid(a) || !Solid(b) || (!a->Dynamic() && !b->Dynamic()) || !Touches(manifold)) {
             continue;
         }
-        CollisionEvent event = Describe(manifold, *a, *b);
-        if (event.ofFirst.contacts.empty()) {
-            continue;
-        }
-        if (a->Id() > b->Id()) {
-            std::swap(event.pair.first, event.pair.second);
-            std::swap(event.ofFirst, event.ofSecond);
-        }
-        now.emplace(PairKey(a->Id(), b->Id()), std::move(event));
+        now_.push_back({PairKey(a->Id(), b->Id()), i});
     }
+    // A pair with several manifolds (compound shapes) is described by its first one.
+    std::sort(now_.begin(), now_.end());
     std::vector<CollisionEvent> started;
-    std::set<PairKey> touching;
-    for (auto& [key, event] : now) {
-        touching.insert(key);
-        if (!touching_.contains(key)) {
-            started.push_back(std::move(event));
+    nowKeys_.clear();
+    auto previous = touching_.begin();
+    for (const Touch& touch : now_) {
+        if (!nowKeys_.empty() && nowKeys_.back() == touch.key) {
+            continue;
+        }
+        nowKeys_.push_back(touch.key);
+        while (previous != touching_.end() && *previous < touch.key) {
+            ++previous;
+        }
+        if (previous == touching_.end() || *previous != touch.key) {
+            started.push_back(Describe(*dispatcher.getManifoldByIndexInternal(touch.manifold)));
         }
     }
-    touching_ = std::move(touching);
+    touching_.swap(nowKeys_);
     return started;
 }
 

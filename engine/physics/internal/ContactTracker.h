@@ -2,7 +2,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <set>
 #include <vector>
 
 #include "engine/physics/PhysicsHandlers.h"
@@ -26,7 +25,17 @@ public:
     void Forget(int colliderId);
 
 private:
-    std::set<PairKey> touching_;
+    struct Touch {
+        PairKey key;
+        int manifold;
+        auto operator<=>(const Touch&) const = default;
+    };
+
+    // By pair key.
+    std::vector<PairKey> touching_;
+    // The step's own lists, kept for their room: a busy fight has hundreds of contacts a step.
+    std::vector<Touch> now_;
+    std::vector<PairKey> nowKeys_;
 };
 
 }  // namespace engine::physics_detail

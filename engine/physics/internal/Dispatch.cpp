@@ -21,16 +21,11 @@ bool Live(const Ref<Collider>& collider) {
     return target != nullptr && target->IsActiveAndEnabled();
 }
 
-bool SameComponents(const std::vector<int>& ids, const GameObject& object) {
-    if (ids.size() != object.ComponentCount()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] != object.ComponentAt(i)->InstanceId()) {
-            return false;
-        }
-    }
-    return true;
+bool SameComponents(const ColliderBody::Handlers& cached, const GameObject& object) {
+    const std::size_t count = object.ComponentCount();
+    return cached.componentCount == count &&
+           (count == 0 || (cached.firstComponentId == object.ComponentAt(0)->InstanceId() &&
+                           cached.lastComponentId == object.ComponentAt(count - 1)->InstanceId()));
 }
 
 // The receiver's handlers of that kind, cast once and kept while the object holds the same
@@ -39,11 +34,15 @@ template <typename Handler>
 const std::vector<std::pair<Handler*, Component*>>& HandlersOf(ColliderBody& body,
                                                                const GameObject& object) {
     ColliderBody::Handlers& cached = body.handlers;
-    if (!SameComponents(cached.componentIds, object)) {
+    if (!SameComponents(cached, object)) {
         cached = {};
+        cached.componentCount = object.ComponentCount();
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component* component = object.ComponentAt(i);
-            cached.componentIds.push_back(component->InstanceId());
+            if (i == 0) {
+                cached.firstComponentId = component->InstanceId();
+            }
+            cached.lastComponentId = component->InstanceId();
             if (auto* trigger = dynamic_cast<ITriggerHandler*>(component)) {
                 cached.trigger.emplace_back(trigger, component);
             }

@@ -13,11 +13,6 @@ engine::GameObject* ObjectOf(IPoolable* element) {
     return component != nullptr ? component->gameObject() : nullptr;
 }
 
-bool IsFree(IPoolable* element) {
-    engine::GameObject* object = ObjectOf(element);
-    return object != nullptr && !object->ActiveSelf();
-}
-
 }  // namespace
 
 void GameObjectPool::Awake() {
@@ -42,10 +37,10 @@ void GameObjectPool::FindAllPooledObjects() {
         auto group = std::find_if(pools_.begin(), pools_.end(),
                                   [&](const Pool& pool) { return pool.poolType == type; });
         if (group == pools_.end()) {
-            pools_.push_back(Pool{type, transform(), {}});
+            pools_.push_back(Pool{type, transform(), {}, {}});
             group = pools_.end() - 1;
         }
-        group->pooledObjects.emplace_back(element);
+        group->Add(element, object);
         object->transform()->SetParent(group->parent, true);
     }
 }
@@ -88,32 +83,34 @@ IPoolable* GameObjectPool::TakeElement(std::type_index type,
     if (pool == nullptr) {
         return nullptr;
     }
-    IPoolable* source = nullptr;
-    for (const engine::Ref<IPoolable>& listed : pool->pooledObjects) {
-        IPoolable* element = listed.Get();
+    engine::GameObject* source = nullptr;
+    for (std::size_t index = 0; index < pool->pooledObjects.size(); ++index) {
+        IPoolable* element = pool->pooledObjects[index].Get();
         if (element == nullptr || (match != nullptr && !(*match)(*element))) {
             continue;
         }
-        if (IsFree(element)) {
-            ObjectOf(element)->SetActive(true);
+        engine::GameObject* object = pool->objects[index];
+        if (object != nullptr && !object->ActiveSelf()) {
+            object->SetActive(true);
             return element;
         }
         if (source == nullptr) {
-            source = element;
+            source = object;
         }
     }
     if (source == nullptr) {
         engine::log::Error("Missing pool prefab reference in " + gameObject()->Name());
         return nullptr;
     }
-    IPoolable* copy = Create(*ObjectOf(source));
+    IPoolable* copy = Create(*source);
     if (copy == nullptr) {
         return nullptr;
     }
+    engine::GameObject* copyObject = ObjectOf(copy);
     if (enable) {
-        ObjectOf(copy)->SetActive(true);
+        copyObject->SetActive(true);
     }
-    pool->pooledObjects.emplace_back(copy);
+    pool->Add(copy, copyObject);
     return copy;
 }
 

@@ -25,6 +25,14 @@ public:
         std::type_index poolType;
         engine::Transform* parent;
         std::vector<engine::Ref<IPoolable>> pooledObjects;
+        // Each element's object, by the same index: a take looks at every element's, and
+        // finding it from the element is a cross cast.
+        std::vector<engine::GameObject*> objects;
+
+        void Add(IPoolable* element, engine::GameObject* object) {
+            pooledObjects.emplace_back(element);
+            objects.push_back(object);
+        }
     };
 
     void InjectFrom(engine::IInstantiator& from) override {

@@ -73,6 +73,9 @@ TEST_F(ScenePoolTest, TakesHandOutFreeElementsThenInjectedCopiesOfTheFirst) {
 
     a2_->gameObject()->SetActive(false);  // given back by deactivating
     EXPECT_EQ(pool_->Take<Spark>(), a2_);
+    copy->gameObject()->SetActive(false);  // a copy is given back the same way
+    EXPECT_EQ(pool_->Take<Spark>(), copy);
+    EXPECT_EQ(GroupSize(typeid(Spark)), 3u);
 }
 
 TEST_F(ScenePoolTest, TakeLotGivesTheFirstElementsActiveAndDisablesTheRest) {

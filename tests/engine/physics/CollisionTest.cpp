@@ -103,6 +103,37 @@ TEST_F(CollisionTest, AFallingBoxEntersOnceAndComesToRestOnTheGround) {
     EXPECT_NEAR(body->Velocity().Magnitude(), 0.0f, 1e-3f);
 }
 
+// The crate made second lands last, so its pair starts between two pairs that go on touching:
+// each crate still enters the ground once, in the order they land.
+TEST_F(CollisionTest, CratesLandingOneAfterAnotherEachEnterTheGroundOnce) {
+    BoxCollider* ground = Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+    std::vector<Contact> groundJournal;
+    ground->gameObject()->AddComponent<CollisionJournal>(groundJournal);
+    struct Drop {
+        const char* name;
+        float height;
+    };
+    const Drop drops[] = {{"low", 1.0f}, {"high", 8.0f}, {"middle", 3.0f}};
+    std::vector<std::vector<Contact>> crateJournals(std::size(drops));
+    for (std::size_t i = 0; i < std::size(drops); ++i) {
+        BoxCollider* crate = Box(
+            drops[i].name, {static_cast<float>(i) * 4.0f - 4.0f, drops[i].height, 0}, Vector3::one);
+        Body(*crate);
+        crate->gameObject()->AddComponent<CollisionJournal>(crateJournals[i]);
+    }
+
+    StepFixed(300);
+    for (std::size_t i = 0; i < std::size(drops); ++i) {
+        SCOPED_TRACE(drops[i].name);
+        ASSERT_EQ(crateJournals[i].size(), 1u);
+        EXPECT_EQ(crateJournals[i][0].other, "ground");
+    }
+    ASSERT_EQ(groundJournal.size(), 3u);
+    EXPECT_EQ(groundJournal[0].other, "low");
+    EXPECT_EQ(groundJournal[1].other, "middle");
+    EXPECT_EQ(groundJournal[2].other, "high");
+}
+
 // Balls in a row on the ground between posts they nearly touch, so every ball pairs with the
 // ground and its posts. A change of size rebuilds a ball's body, and its pairs with it: every
 // other ball keeps its own and rests where it was, the resized ones rest at their new size.

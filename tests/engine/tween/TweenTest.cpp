@@ -163,6 +163,31 @@ TEST_F(TweenTest, KillByTargetWithAndWithoutCompletion) {
     EXPECT_EQ(late, 5.0f);
 }
 
+// Each completion starts tweens on the same target, enough to move the list while it is walked:
+// the kill still ends exactly the tweens that were running, and the new ones run on.
+TEST_F(TweenTest, TweensStartedByAKillOnTheSameTargetOutliveIt) {
+    constexpr int kStartedEach = 40;
+    int target = 0;
+    float values[3] = {};
+    float started = 0.0f;
+    int completes = 0;
+    for (float& value : values) {
+        FloatTween(value, 1.0f, 1.0f).SetTarget(&target).OnComplete([&] {
+            ++completes;
+            for (int i = 0; i < kStartedEach; ++i) {
+                FloatTween(started, 1.0f, 1.0f).SetTarget(&target);
+            }
+        });
+    }
+    EXPECT_EQ(tweens.KillTarget(&target, true), 3);
+    EXPECT_EQ(completes, 3);
+    for (const float value : values) {
+        EXPECT_EQ(value, 1.0f);
+    }
+    EXPECT_EQ(tweens.ActiveCount(), 3 * kStartedEach);
+    EXPECT_TRUE(tweens.IsTweening(&target));
+}
+
 TEST_F(TweenTest, ZeroDurationTakesEffectOnTheNextUpdate) {
     float value = 0.0f;
     int completes = 0;
