@@ -25,6 +25,10 @@ struct Bits {
         }
         Add(value.getOrigin());
     }
+    template <typename... Values>
+    void Add(const Values&... values) requires(sizeof...(Values) > 1) {
+        (Add(values), ...);
+    }
 
     std::vector<std::uint32_t>& out;
 };
@@ -55,18 +59,10 @@ ContactAudit AuditContacts(const PhysicsWorld& world) {
         manifolds.Add(manifold.getNumContacts());
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
-            manifolds.Add(point.m_localPointA);
-            manifolds.Add(point.m_localPointB);
-            manifolds.Add(point.m_positionWorldOnA);
-            manifolds.Add(point.m_positionWorldOnB);
-            manifolds.Add(point.m_normalWorldOnB);
-            manifolds.Add(point.m_distance1);
-            manifolds.Add(point.m_partId0);
-            manifolds.Add(point.m_partId1);
-            manifolds.Add(point.m_index0);
-            manifolds.Add(point.m_index1);
-            manifolds.Add(point.m_lifeTime);
-            manifolds.Add(point.m_appliedImpulse);
+            manifolds.Add(point.m_localPointA, point.m_localPointB, point.m_positionWorldOnA,
+                          point.m_positionWorldOnB, point.m_normalWorldOnB, point.m_distance1,
+                          point.m_partId0, point.m_partId1, point.m_index0, point.m_index1,
+                          point.m_lifeTime, point.m_appliedImpulse);
         }
     }
     Bits bodies{audit.bodies};
