@@ -193,11 +193,13 @@ AssetLoadResult AssetRegistry::ReadEntry(const CatalogEntry& entry) {
     if (readBuffers_.size() == readDepth_) {
         readBuffers_.emplace_back();
     }
-    std::string& text = readBuffers_[readDepth_];
+    const std::optional<std::string_view> read =
+        ReadWholeFileInto(FileIn(dataFolder_, entry).c_str(), readBuffers_[readDepth_]);
     const NestingGuard nested(readDepth_);
-    if (!ReadWholeFileInto(FileIn(dataFolder_, entry).c_str(), text)) {
+    if (!read) {
         return {{}, "the file cannot be read"};
     }
+    const std::string_view text = *read;
     switch (entry.Kind()) {
         case AssetKind::Record:
             return ReadRecord(entry, text);
@@ -210,7 +212,7 @@ AssetLoadResult AssetRegistry::ReadEntry(const CatalogEntry& entry) {
     return {{}, "unknown kind"};
 }
 
-AssetLoadResult AssetRegistry::ReadRecord(const CatalogEntry& entry, const std::string& text) {
+AssetLoadResult AssetRegistry::ReadRecord(const CatalogEntry& entry, std::string_view text) {
     const TypeEntry* type = types_.Find(entry.type);
     if (type == nullptr || !type->create) {
         return {{}, "\"" + entry.type + "\" is not a registered record type"};
@@ -235,7 +237,7 @@ AssetLoadResult AssetRegistry::ReadRecord(const CatalogEntry& entry, const std::
     return {{std::move(object), type->type, type->schema, {}}, {}};
 }
 
-AssetLoadResult AssetRegistry::ReadTree(const CatalogEntry& entry, const std::string& text) {
+AssetLoadResult AssetRegistry::ReadTree(const CatalogEntry& entry, std::string_view text) {
     const SceneFileEnvironment environment{&types_, this};
     TemplateParseResult parsed = entry.Kind() == AssetKind::Scene
                                      ? ParseSceneFile(text, entry.path, environment)

@@ -136,8 +136,8 @@ private:
     const CatalogEntry* Entry(std::string_view key, std::string& error) const;
     AssetLoadResult LoadEntry(const CatalogEntry& entry);
     AssetLoadResult ReadEntry(const CatalogEntry& entry);
-    AssetLoadResult ReadRecord(const CatalogEntry& entry, const std::string& text);
-    AssetLoadResult ReadTree(const CatalogEntry& entry, const std::string& text);
+    AssetLoadResult ReadRecord(const CatalogEntry& entry, std::string_view text);
+    AssetLoadResult ReadTree(const CatalogEntry& entry, std::string_view text);
     Task<void> RunSharedLoad(std::string address, std::shared_ptr<Pending> pending);
     std::string TypeName(std::type_index type) const;
     template <typename T>
