@@ -1,7 +1,6 @@
 #include "engine/assets/AssetCatalog.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/math/Guid.h"
 #include "engine/schema/Record.h"
@@ -96,7 +95,8 @@ CatalogParseResult AssetCatalog::Parse(std::string_view text, std::string_view f
         !read) {
         return fail(read.error);
     }
-    std::map<std::string, std::size_t, std::less<>>& keys = result.catalog.keys_;
+    auto& keys = result.catalog.keys_;
+    keys.reserve(2 * document.assets.size());
     for (std::size_t index = 0; index < document.assets.size(); ++index) {
         const CatalogEntry& entry = document.assets[index];
         if (std::string problem = CheckEntry(entry); !problem.empty()) {

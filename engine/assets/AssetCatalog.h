@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/TextHash.h"
 #include "engine/schema/Schema.h"
 
 namespace engine {
@@ -60,8 +61,9 @@ public:
 
 private:
     std::vector<CatalogEntry> entries_;
-    // Every address and GUID to its entry: a boot looks up thousands of keys.
-    std::map<std::string, std::size_t, std::less<>> keys_;
+    // Every address and GUID to its entry: a boot looks up thousands of keys, hashed so that
+    // each lookup compares one text and not a dozen.
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> keys_;
 };
 
 struct CatalogParseResult {

@@ -109,7 +109,7 @@ AssetRegistry::AssetRegistry(std::filesystem::path dataFolder, std::string catal
       types_(types != nullptr ? *types : TypeRegistry::Global()) {}
 
 bool AssetRegistry::Initialize() {
-    cache_.clear();
+    loaded_.clear();
     catalog_ = {};
     initialized_ = false;
     const std::filesystem::path path = dataFolder_ / catalogFile_;
@@ -124,6 +124,7 @@ bool AssetRegistry::Initialize() {
         return false;
     }
     catalog_ = std::move(parsed.catalog);
+    loaded_.resize(catalog_.Entries().size());
     initialized_ = true;
     return true;
 }
@@ -162,9 +163,13 @@ std::shared_ptr<void> AssetRegistry::Load(std::string_view key, std::type_index 
     return Cast(Load(key), key, type);
 }
 
+std::size_t AssetRegistry::SlotOf(const CatalogEntry& entry) const {
+    return static_cast<std::size_t>(&entry - catalog_.Entries().data());
+}
+
 AssetLoadResult AssetRegistry::LoadEntry(const CatalogEntry& entry) {
-    if (const auto cached = cache_.find(entry.address); cached != cache_.end()) {
-        return {cached->second, {}};
+    if (const LoadedAsset& cached = loaded_[SlotOf(entry)]) {
+        return {cached, {}};
     }
     AssetLoadResult result;
     if (const auto forced = forcedFailures_.find(entry.address); forced != forcedFailures_.end()) {
@@ -177,7 +182,7 @@ AssetLoadResult AssetRegistry::LoadEntry(const CatalogEntry& entry) {
         result = ReadEntry(entry);
         if (result.Ok()) {
             result.asset.address = address;
-            cache_[address] = result.asset;
+            loaded_[SlotOf(entry)] = result.asset;
             ++loadCounts_[address];
             ++totalLoads_;
             return result;
@@ -193,11 +198,13 @@ AssetLoadResult AssetRegistry::ReadEntry(const CatalogEntry& entry) {
     if (readBuffers_.size() == readDepth_) {
         readBuffers_.emplace_back();
     }
-    std::string& text = readBuffers_[readDepth_];
+    const std::optional<std::string_view> read =
+        ReadWholeFileInto(FileIn(dataFolder_, entry).c_str(), readBuffers_[readDepth_]);
     const NestingGuard nested(readDepth_);
-    if (!ReadWholeFileInto(FileIn(dataFolder_, entry).c_str(), text)) {
+    if (!read) {
         return {{}, "the file cannot be read"};
     }
+    const std::string_view text = *read;
     switch (entry.Kind()) {
         case AssetKind::Record:
             return ReadRecord(entry, text);
@@ -210,7 +217,7 @@ AssetLoadResult AssetRegistry::ReadEntry(const CatalogEntry& entry) {
     return {{}, "unknown kind"};
 }
 
-AssetLoadResult AssetRegistry::ReadRecord(const CatalogEntry& entry, const std::string& text) {
+AssetLoadResult AssetRegistry::ReadRecord(const CatalogEntry& entry, std::string_view text) {
     const TypeEntry* type = types_.Find(entry.type);
     if (type == nullptr || !type->create) {
         return {{}, "\"" + entry.type + "\" is not a registered record type"};
@@ -235,7 +242,7 @@ AssetLoadResult AssetRegistry::ReadRecord(const CatalogEntry& entry, const std::
     return {{std::move(object), type->type, type->schema, {}}, {}};
 }
 
-AssetLoadResult AssetRegistry::ReadTree(const CatalogEntry& entry, const std::string& text) {
+AssetLoadResult AssetRegistry::ReadTree(const CatalogEntry& entry, std::string_view text) {
     const SceneFileEnvironment environment{&types_, this};
     TemplateParseResult parsed = entry.Kind() == AssetKind::Scene
                                      ? ParseSceneFile(text, entry.path, environment)
@@ -261,8 +268,8 @@ Task<LoadedAsset> AssetRegistry::LoadAsync(std::string key, CancellationToken to
     if (token.IsCancellationRequested()) {
         return Task<LoadedAsset>::FromException(std::make_exception_ptr(OperationCanceledError()));
     }
-    if (const auto cached = cache_.find(entry->address); cached != cache_.end()) {
-        return Task<LoadedAsset>::FromResult(cached->second);
+    if (const LoadedAsset& cached = loaded_[SlotOf(*entry)]) {
+        return Task<LoadedAsset>::FromResult(cached);
     }
     std::shared_ptr<Pending>& pending = pending_[entry->address];
     const bool starts = pending == nullptr;
@@ -359,23 +366,25 @@ bool AssetRegistry::Release(std::string_view key) {
     if (entry == nullptr) {
         return false;
     }
-    const auto cached = cache_.find(entry->address);
-    if (cached == cache_.end()) {
+    LoadedAsset& cached = loaded_[SlotOf(*entry)];
+    if (!cached) {
         return false;
     }
-    cache_.erase(cached);
+    cached = {};
     ++releaseCounts_[entry->address];
     return true;
 }
 
 bool AssetRegistry::IsLoaded(std::string_view key) const {
     const CatalogEntry* entry = catalog_.Find(key);
-    return entry != nullptr && cache_.contains(entry->address);
+    return entry != nullptr && loaded_[SlotOf(*entry)];
 }
 
 void AssetRegistry::KeepLoadedUntilExit() {
-    KeepUntilExit(std::make_shared<const decltype(cache_)>(std::move(cache_)));
-    cache_.clear();
+    const std::size_t slots = loaded_.size();
+    KeepUntilExit(std::make_shared<const decltype(loaded_)>(std::move(loaded_)));
+    loaded_.clear();
+    loaded_.resize(slots);
 }
 
 std::shared_ptr<const void> AssetRegistry::ResolveAsset(std::string_view key,
@@ -383,6 +392,10 @@ std::shared_ptr<const void> AssetRegistry::ResolveAsset(std::string_view key,
     const CatalogEntry* entry = catalog_.Find(key);
     if (entry == nullptr) {
         return nullptr;
+    }
+    // Most references name an asset loaded already: it is cast where it is kept, not copied.
+    if (const LoadedAsset& cached = loaded_[SlotOf(*entry)]) {
+        return Cast(cached, key, type);
     }
     return Cast(LoadEntry(*entry).asset, key, type);
 }

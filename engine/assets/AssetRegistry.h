@@ -134,10 +134,12 @@ private:
     struct Pending;
 
     const CatalogEntry* Entry(std::string_view key, std::string& error) const;
+    // Where the entry's asset is kept in loaded_.
+    std::size_t SlotOf(const CatalogEntry& entry) const;
     AssetLoadResult LoadEntry(const CatalogEntry& entry);
     AssetLoadResult ReadEntry(const CatalogEntry& entry);
-    AssetLoadResult ReadRecord(const CatalogEntry& entry, const std::string& text);
-    AssetLoadResult ReadTree(const CatalogEntry& entry, const std::string& text);
+    AssetLoadResult ReadRecord(const CatalogEntry& entry, std::string_view text);
+    AssetLoadResult ReadTree(const CatalogEntry& entry, std::string_view text);
     Task<void> RunSharedLoad(std::string address, std::shared_ptr<Pending> pending);
     std::string TypeName(std::type_index type) const;
     template <typename T>
@@ -150,7 +152,9 @@ private:
     const TypeRegistry& types_;
     AssetCatalog catalog_;
     bool initialized_ = false;
-    std::map<std::string, LoadedAsset, std::less<>> cache_;
+    // Loaded assets in catalog order, empty while not loaded: a load finds its asset without a
+    // search by name.
+    std::vector<LoadedAsset> loaded_;
     std::map<std::string, std::shared_ptr<Pending>, std::less<>> pending_;
     std::set<std::string, std::less<>> loading_;            // addresses being read, against cycles
     std::set<std::string, std::less<>> refusedForContent_;  // templates, at their last read

@@ -12,25 +12,29 @@ namespace engine {
 
 // A boot reads some nine hundred files: a stream's buffer, locale and seeks for each cost more
 // than the read.
-bool ReadWholeFileInto(const char* path, std::string& text) {
+std::optional<std::string_view> ReadWholeFileInto(const char* path, std::string& buffer) {
     const FileDescriptor file(::open(path, O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return false;
+        return std::nullopt;
     }
-    text.resize(static_cast<std::size_t>(status.st_size));
+    const auto size = static_cast<std::size_t>(status.st_size);
+    // Growing a string clears the new part; shrinking it first would clear it again next time.
+    if (buffer.size() < size) {
+        buffer.resize(size);
+    }
     std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::read(file.Get(), text.data() + done, text.size() - done);
+    while (done < size) {
+        const ssize_t n = ::read(file.Get(), buffer.data() + done, size - done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
-            return false;
+            return std::nullopt;
         }
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return std::string_view(buffer.data(), size);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -38,7 +42,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     if (!ReadWholeFileInto(path.c_str(), text)) {
         return std::nullopt;
     }
-    return text;
+    return text;  // read into an empty buffer: exactly the file's size
 }
 
 }  // namespace engine

@@ -59,7 +59,9 @@ public:
 
 private:
     IAssetResolver* source_ = nullptr;
-    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> assets_;
+    // By type, then by key: a lookup by a key's view builds no key text.
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>>
+        assets_;
 };
 
 // A parsed, validated object tree of a scene file or template file: every component type,

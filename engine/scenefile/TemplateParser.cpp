@@ -463,23 +463,24 @@ std::string NodeSpec::ObjectName() const {
 
 std::shared_ptr<const void> TemplateAssets::ResolveAsset(std::string_view key,
                                                          std::type_index type) {
-    const auto slot = std::make_pair(std::string(key), type);
-    if (const auto it = assets_.find(slot); it != assets_.end()) {
-        return it->second;
+    if (const auto ofType = assets_.find(type); ofType != assets_.end()) {
+        if (const auto it = ofType->second.find(key); it != ofType->second.end()) {
+            return it->second;
+        }
     }
     if (source_ == nullptr) {
         return nullptr;
     }
     auto asset = source_->ResolveAsset(key, type);
     if (asset) {
-        assets_.emplace(slot, asset);
+        assets_[type].emplace(key, asset);
     }
     return asset;
 }
 
 void TemplateAssets::KeepAsset(std::string_view key, std::type_index type,
                                std::shared_ptr<const void> asset) {
-    assets_[std::make_pair(std::string(key), type)] = std::move(asset);
+    assets_[type].insert_or_assign(std::string(key), std::move(asset));
 }
 
 TemplateParseResult ParseTemplate(std::string_view text, std::string fileName,

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextHash.h"
 
 namespace engine {
 
@@ -11,13 +12,7 @@ namespace {
 // The process-wide registry holds thousands of types that scene files, records and injection
 // look up by the thousand, so it keeps them hashed; a registry of a test's own is scanned.
 struct TypeIndex {
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-    std::unordered_map<std::string, const TypeEntry*, NameHash, std::equal_to<>> byName;
+    std::unordered_map<std::string, const TypeEntry*, TextHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, const TypeEntry*> byType;
 };
 
