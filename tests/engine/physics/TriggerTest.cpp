@@ -204,6 +204,36 @@ TEST_F(TriggerTest, TwoTriggersMeetOnceAStepTheEarlierJoinedFirst) {
     }
 }
 
+// Pairs of several triggers, each touching colliders made before and after it, come in the
+// order of their two collider ids, whichever trigger found them and whenever it joined.
+TEST_F(TriggerTest, PairsOfSeveralTriggersComeInIdOrder) {
+    Sphere("early", kInside, 0.5f);
+    BoxCollider* gate = Box("gate", kInside, {2, 2, 2});
+    gate->SetTrigger(true);
+    gate->gameObject()->AddComponent<TriggerJournal>(journal);
+    Sphere("late", kInside, 0.5f);
+    // The zone, made first, now joins last.
+    zone->SetEnabled(false);
+    zone->SetEnabled(true);
+    const auto all = [](const std::string& what) {
+        return Journal{"zone " + what + " visitor", "zone " + what + " early",
+                       "gate " + what + " zone",    "zone " + what + " gate",
+                       "zone " + what + " late",    "gate " + what + " visitor",
+                       "gate " + what + " early",   "gate " + what + " late"};
+    };
+    Run({
+        {[&] { MoveVisitor(kInside); }, all("enter")},
+        {nullptr, all("stay")},
+        // The two triggers leave together, still meeting.
+        {[&] {
+             zone->transform()->SetPosition({0, 20, 0});
+             gate->transform()->SetPosition({0, 20, 0});
+         },
+         {"zone exit visitor", "zone exit early", "gate stay zone", "zone stay gate",
+          "zone exit late", "gate exit visitor", "gate exit early", "gate exit late"}},
+    });
+}
+
 TEST_F(TriggerTest, CallbacksMayDestroyAndMoveObjects) {
     SphereCollider* second = Sphere("second", kOutside + Vector3(0, 3, 0), 0.5f);
     SphereCollider* third = Sphere("third", kOutside + Vector3(0, 6, 0), 0.5f);
