@@ -59,9 +59,9 @@ bool LayerRuleDispatcher::LayersCollide(const btCollisionObject* first,
     return rule_.AllCollide() || rule_.Collide(LayerOf(first), LayerOf(second));
 }
 
-// Bullet's own callback, which asks the dispatcher's needsCollision, so the layers a second
-// time. It keeps a pair's contact points while it skips the pair; an ignored pair's are
-// dropped, the way Bullet cleans a pair, so the solver never sees them.
+// Bullet's default callback, done here so the layer rule is asked once a pair: Bullet's asks
+// needsCollision, which asks it again. A skipped pair keeps its contact points; an ignored
+// pair's are dropped, the way Bullet cleans a pair, so the solver never sees them.
 void LayerRuleDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                        const btDispatcherInfo& info) {
     auto& self = static_cast<LayerRuleDispatcher&>(dispatcher);
