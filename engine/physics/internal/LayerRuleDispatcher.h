@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/internal/LayerRule.h"
+#include "engine/physics/internal/PassBoxes.h"
 
 namespace engine::physics_detail {
 
@@ -22,6 +23,11 @@ public:
                                         const btCollisionObjectWrapper* second,
                                         btPersistentManifold* shared,
                                         ebtDispatcherQueryType queryType) override;
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
+
+    // The bodies' boxes for the dispatch under way.
+    PassBoxes& Boxes() { return boxes_; }
 
     // Marks the step while it lives.
     class Stepping {
@@ -45,6 +51,7 @@ private:
     const LayerRule& rule_;
     btCollisionAlgorithmCreateFunc* convexConvex_;
     bool stepping_ = false;
+    PassBoxes boxes_;
 };
 
 }  // namespace engine::physics_detail

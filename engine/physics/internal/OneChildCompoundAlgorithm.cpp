@@ -22,9 +22,11 @@ bool OneChildNoTree(const btCollisionObjectWrapper* wrap) {
 
 OneChildCompoundAlgorithm::OneChildCompoundAlgorithm(
     const btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
-    const btCollisionObjectWrapper* body1, Role role, btCollisionAlgorithmCreateFunc& bullet)
+    const btCollisionObjectWrapper* body1, Role role, btCollisionAlgorithmCreateFunc& bullet,
+    PassBoxes& boxes)
     : btActivatingCollisionAlgorithm(info, body0, body1),
       bulletCreate_(bullet),
+      boxes_(boxes),
       shared_(info.m_manifold),
       role_(role) {
     const btCollisionObjectWrapper* compoundWrap = role_.compoundSecond ? body1 : body0;
@@ -80,24 +82,21 @@ void OneChildCompoundAlgorithm::processCollision(const btCollisionObjectWrapper*
     }
     RefreshChildManifolds(*result);
 
-    const btTransform placement = compoundWrap->getWorldTransform() * compound.getChildTransform(0);
-    btVector3 childMin;
-    btVector3 childMax;
-    compound.getChildShape(0)->getAabb(placement, childMin, childMax);
-    btVector3 otherMin;
-    btVector3 otherMax;
-    otherWrap->getCollisionShape()->getAabb(otherWrap->getWorldTransform(), otherMin, otherMax);
+    PassBoxes::Child childScratch;
+    PassBoxes::Box otherScratch;
+    const PassBoxes::Child& child = boxes_.ChildOf(*compoundWrap, childScratch);
+    const PassBoxes::Box& other = boxes_.BoxOf(*otherWrap, otherScratch);
     const btScalar threshold = result->m_closestPointDistanceThreshold;
     const btVector3 extend(threshold, threshold, threshold);
     const bool overlaps =
-        TestAabbAgainstAabb2(childMin - extend, childMax + extend, otherMin, otherMax);
+        TestAabbAgainstAabb2(child.box.min - extend, child.box.max + extend, other.min, other.max);
     if (overlaps) {
-        ProcessChild(compoundWrap, otherWrap, placement, dispatchInfo, *result);
+        ProcessChild(compoundWrap, otherWrap, child.placement, dispatchInfo, *result);
     }
     // Bullet drops the child's algorithm, and its manifold, when the bare boxes part.
-    if (child_ != nullptr &&
-        !(threshold == 0 ? overlaps
-                         : TestAabbAgainstAabb2(childMin, childMax, otherMin, otherMax))) {
+    if (child_ != nullptr && !(threshold == 0 ? overlaps
+                                              : TestAabbAgainstAabb2(child.box.min, child.box.max,
+                                                                     other.min, other.max))) {
         Free(child_);
     }
 }
@@ -178,10 +177,10 @@ btCollisionAlgorithm* OneChildCompoundAlgorithm::CreateFunc::CreateCollisionAlgo
     }
     void* memory =
         info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(OneChildCompoundAlgorithm));
-    return new (memory) OneChildCompoundAlgorithm(info, body0, body1, role, *bullet);
+    return new (memory) OneChildCompoundAlgorithm(info, body0, body1, role, *bullet, *boxes);
 }
 
-void OneChildCompoundAlgorithm::Register(btCollisionDispatcher& dispatcher, CreateFuncs& create) {
+void OneChildCompoundAlgorithm::Register(LayerRuleDispatcher& dispatcher, CreateFuncs& create) {
     btCollisionConfiguration& configuration = *dispatcher.getCollisionConfiguration();
     const auto bulletFor = [&configuration](int first, int second) {
         return configuration.getCollisionAlgorithmCreateFunc(first, second);
@@ -191,6 +190,9 @@ void OneChildCompoundAlgorithm::Register(btCollisionDispatcher& dispatcher, Crea
     create.compoundSecond.role.compoundSecond = true;
     create.bothCompound.bullet = bulletFor(COMPOUND_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE);
     create.bothCompound.role.reportsManifolds = false;
+    for (CreateFunc* each : {&create.compoundFirst, &create.compoundSecond, &create.bothCompound}) {
+        each->boxes = &dispatcher.Boxes();
+    }
     for (int other = 0; other < MAX_BROADPHASE_COLLISION_TYPES; ++other) {
         if (bulletFor(COMPOUND_SHAPE_PROXYTYPE, other) == create.compoundFirst.bullet) {
             dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, other,

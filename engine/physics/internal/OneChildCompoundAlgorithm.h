@@ -2,14 +2,17 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/internal/LayerRuleDispatcher.h"
+
 namespace engine::physics_detail {
 
 // Bullet's compound algorithm for a compound of one child and no box tree, the shape a body
 // gets when it sits off its centre of mass, doing the same work in the same order: the same
 // child placement, box tests, child algorithm, part ids and manifold refreshes. Bullet works
 // out the child's and the other's boxes twice a call, and a compound pair walks an empty pair
-// cache; here each is done once. A compound whose children change to other than one hands the
-// pair to Bullet's own algorithm from then on.
+// cache; here each is done once, and a body's boxes and child placement once a dispatch
+// (PassBoxes). A compound whose children change to other than one hands the pair to Bullet's
+// own algorithm from then on.
 class OneChildCompoundAlgorithm : public btActivatingCollisionAlgorithm {
 public:
     // Which side holds the compound, and whether the pair's manifolds are reported: Bullet's
@@ -22,7 +25,7 @@ public:
     OneChildCompoundAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                               const btCollisionObjectWrapper* body0,
                               const btCollisionObjectWrapper* body1, Role role,
-                              btCollisionAlgorithmCreateFunc& bullet);
+                              btCollisionAlgorithmCreateFunc& bullet, PassBoxes& boxes);
     ~OneChildCompoundAlgorithm() override;
     OneChildCompoundAlgorithm(const OneChildCompoundAlgorithm&) = delete;
     OneChildCompoundAlgorithm& operator=(const OneChildCompoundAlgorithm&) = delete;
@@ -45,6 +48,7 @@ public:
 
         Role role;
         btCollisionAlgorithmCreateFunc* bullet = nullptr;
+        PassBoxes* boxes = nullptr;
     };
     struct CreateFuncs {
         CreateFunc compoundFirst;
@@ -53,7 +57,7 @@ public:
     };
 
     // For the step's contact points of every pair with a compound; queries keep Bullet's.
-    static void Register(btCollisionDispatcher& dispatcher, CreateFuncs& create);
+    static void Register(LayerRuleDispatcher& dispatcher, CreateFuncs& create);
 
 private:
     void FindChild(const btCollisionObjectWrapper* compoundWrap,
@@ -68,6 +72,7 @@ private:
     // Bullet's own, once the compound no longer has one child.
     btCollisionAlgorithm* bullet_ = nullptr;
     btCollisionAlgorithmCreateFunc& bulletCreate_;
+    PassBoxes& boxes_;
     btPersistentManifold* shared_;
     btManifoldArray manifolds_;
     int revision_;

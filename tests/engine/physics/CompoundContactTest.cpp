@@ -38,7 +38,7 @@ Rigidbody* OffCentreBall(PhysicsScene& scene, const std::string& name, const Vec
 }
 
 GameObject* Moving(PhysicsScene& scene, const std::string& name) {
-    for (Rigidbody* body : scene.world.FindObjectsOfType<Rigidbody>()) {
+    for (Rigidbody* body : scene.world.FindObjectsOfType<Rigidbody>(true)) {
         if (body->gameObject()->Name() == name) {
             return body->gameObject();
         }
@@ -122,6 +122,64 @@ const std::vector<CompoundCase> kCases{
          }
          if (step == 50) {
              first->GetComponent<Rigidbody>()->SetCenterOfMass({0.2f, 0.8f, 0});
+         }
+     }},
+    // A body's boxes serve all its pairs of a step: each must see the body as it is then.
+    {"a crowd of walkers on a crate, the middle one resized while all touch it",
+     [](PhysicsScene& scene) {
+         Floor(scene);
+         scene.Box("crate", {0, 0.4f, 0}, {1.2f, 0.8f, 1.2f});
+         Walker(scene, "middle", {0, 0.8f, 0});
+         Walker(scene, "east", {0.6f, 0.2f, 0});
+         Walker(scene, "west", {-0.6f, 0.3f, 0.1f});
+         Walker(scene, "north", {0.1f, 0.4f, 0.6f})->transform()->SetEulerAngles({10, 0, 5});
+     },
+     [](PhysicsScene& scene, int step) {
+         if (step == 25) {
+             Moving(scene, "middle")->GetComponent<CapsuleCollider>()->SetHeight(1.4f);
+         }
+     }},
+    {"a walker nudged by a hair each step while it leans on another",
+     [](PhysicsScene& scene) {
+         Floor(scene);
+         Walker(scene, "still", {0, 0, 0});
+         Walker(scene, "nudged", {0.75f, 0, 0});
+     },
+     [](PhysicsScene& scene, int step) {
+         if (step > 10) {
+             Transform* nudged = Moving(scene, "nudged")->transform();
+             nudged->SetPosition(nudged->Position() + Vector3{-1e-6f, 0, 1e-6f});
+         }
+     }},
+    {"a walker switched off and on again among others",
+     [](PhysicsScene& scene) {
+         Floor(scene);
+         Walker(scene, "switched", {0, 0, 0});
+         Walker(scene, "left", {-0.7f, 0, 0});
+         Walker(scene, "right", {0.7f, 0, 0.1f});
+     },
+     [](PhysicsScene& scene, int step) {
+         GameObject* switched = Moving(scene, "switched");
+         if (step == 20) {
+             switched->SetActive(false);
+         }
+         if (step == 24) {
+             switched->SetActive(true);
+         }
+     }},
+    {"a walker removed while others touch it and another put in its stead",
+     [](PhysicsScene& scene) {
+         Floor(scene);
+         Walker(scene, "removed", {0, 0, 0});
+         Walker(scene, "left", {-0.7f, 0, 0});
+         OffCentreBox(scene, "box", {0.8f, 0.3f, 0});
+     },
+     [](PhysicsScene& scene, int step) {
+         if (step == 20) {
+             Moving(scene, "removed")->Destroy();
+         }
+         if (step == 21) {
+             Walker(scene, "stead", {0.1f, 0.1f, 0}, 1.2f);
          }
      }},
 };
