@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,6 +35,13 @@ struct ColliderBody {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
+    // The world's pose version when a step wrote the pose back to a transform chain of unit
+    // scales: the pose above is the transform's own while no transform of the chain changes
+    // after it, though the write itself counts as a change.
+    std::uint64_t writtenBackVersion = 0;
+    // A static or kinematic body whose broadphase box was worked out at its present pose: no
+    // step moves it, so a step would work out the same box.
+    bool boxAtPose = false;
     // Linear velocity as the last step began (the speed of an impact in that step).
     Vector3 stepStartVelocity;
     // Scaled offset of the centre of mass from the object's origin (rigid bodies).
