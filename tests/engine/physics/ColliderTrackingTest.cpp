@@ -256,6 +256,19 @@ TEST_F(ColliderTrackingTest, ABallChangedAfterStepsIsQueriedAndTouchedWhereItNow
     }
 }
 
+// The steps box a body moved by script like any free body: it falls from where it was put onto
+// the ground, where queries find it.
+TEST_F(ColliderTrackingTest, AFreeBallPutHighByScriptFallsOntoTheGroundAndIsFoundThere) {
+    SteppedBall scene;
+    scene.ball->gameObject()->AddComponent<Rigidbody>();
+    scene.StepFixed(3);
+    scene.ball->transform()->SetPosition({0, 3, 0});
+    ASSERT_TRUE(scene.FoundAt({0, 3, 0}));
+    scene.StepFixed(100);
+    EXPECT_NEAR(scene.ball->transform()->Position().y, SteppedBall::kRadius, 0.01f);
+    EXPECT_TRUE(scene.FoundAt(SteppedBall::kStart));
+}
+
 TEST_F(ColliderTrackingTest, WorldBoundsFollowPoseAndScale) {
     box->transform()->SetPosition({1, 2, 3});
     box->transform()->SetLocalScale({2, 1, 1});
