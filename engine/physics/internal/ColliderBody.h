@@ -39,8 +39,9 @@ struct ColliderBody {
     // scales: the pose above is the transform's own while no transform of the chain changes
     // after it, though the write itself counts as a change.
     std::uint64_t writtenBackVersion = 0;
-    // A static or kinematic body whose broadphase box was worked out at its present pose: no
-    // step moves it, so a step would work out the same box.
+    // Its broadphase box was worked out at its present pose alone: a step would work out the
+    // same box for a static or kinematic body, which no step moves, and the same one joined
+    // with the box at its predicted pose for a free body placed since the last step.
     bool boxAtPose = false;
     // Linear velocity as the last step began (the speed of an impact in that step).
     Vector3 stepStartVelocity;

@@ -60,18 +60,29 @@ bool UnitScaleChain(const Transform& transform) {
     return true;
 }
 
+// The object's box at a pose, widened by the contact margin as Bullet widens it.
+void MarginBox(const btCollisionObject& object, const btTransform& pose, btVector3& min,
+               btVector3& max) {
+    object.getCollisionShape()->getAabb(pose, min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+}
+
+// Bullet refuses a moving object's box this large as overflowing.
+bool Sound(const btVector3& min, const btVector3& max) {
+    return (max - min).length2() < btScalar(1e12);
+}
+
 // Bullet's box update for a body just placed, whose last-step pose (for a free body) is the
 // same as its pose: Bullet would work out the same box twice. Boxes Bullet refuses as
 // overflowing go through Bullet itself. Whether the box set is the one worked out here.
 bool UpdatePlacedAabb(btCollisionWorld& world, btCollisionObject& object) {
     btVector3 min;
     btVector3 max;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
-                              gContactBreakingThreshold);
-    min -= threshold;
-    max += threshold;
-    if ((max - min).length2() < btScalar(1e12)) {
+    MarginBox(object, object.getWorldTransform(), min, max);
+    if (Sound(min, max)) {
         world.getBroadphase()->setAabb(object.getBroadphaseHandle(), min, max,
                                        world.getDispatcher());
         return true;
@@ -390,8 +401,7 @@ void CollisionWorld::Place(ColliderBody& body) {
         const Vector3 center = ScaledCenter(body.collider->Shape(), body.scale);
         body.object->setWorldTransform(ToBullet(position + rotation * center, rotation));
     }
-    body.boxAtPose =
-        UpdatePlacedAabb(dynamics_, *body.object) && body.object->isStaticOrKinematicObject();
+    body.boxAtPose = UpdatePlacedAabb(dynamics_, *body.object);
 }
 
 void CollisionWorld::SteppedWorld::updateAabbs() {
@@ -408,8 +418,26 @@ void CollisionWorld::SteppedWorld::updateAabbs() {
             continue;
         }
         btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-        const btVector3 min = proxy->m_aabbMin;
-        const btVector3 max = proxy->m_aabbMax;
+        btVector3 min = proxy->m_aabbMin;
+        btVector3 max = proxy->m_aabbMax;
+        if (!object->isStaticOrKinematicObject()) {
+            // A free body placed since the last step: Bullet adds the box at the pose it is
+            // predicted to reach, and the step moves it.
+            body.boxAtPose = false;
+            if (getDispatchInfo().m_useContinuous &&
+                object->getInternalType() == btCollisionObject::CO_RIGID_BODY) {
+                btVector3 predictedMin;
+                btVector3 predictedMax;
+                MarginBox(*object, object->getInterpolationWorldTransform(), predictedMin,
+                          predictedMax);
+                min.setMin(predictedMin);
+                max.setMax(predictedMax);
+            }
+            if (!Sound(min, max)) {
+                updateSingleAabb(object);
+                continue;
+            }
+        }
         m_broadphasePairCache->setAabb(proxy, min, max, m_dispatcher1);
     }
 }

@@ -121,9 +121,9 @@ private:
     // Logs why the collider cannot be placed, once until it can be again.
     void Refuse(ColliderBody& body, const std::string& problem);
 
-    // Bullet's dynamics world, whose step hands the broadphase the box a static or kinematic
-    // body already holds when it was worked out at the body's present pose, instead of working
-    // it out again: the broadphase sees the same calls in the same order.
+    // Bullet's dynamics world, whose step starts from the box a body already holds when it was
+    // worked out at the body's present pose, instead of working it out again: the broadphase
+    // sees the same calls with the same boxes in the same order.
     class SteppedWorld : public btDiscreteDynamicsWorld {
     public:
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
