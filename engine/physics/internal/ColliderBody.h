@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,6 +35,14 @@ struct ColliderBody {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
+    // The world's pose version when a step wrote the pose back to a transform chain of unit
+    // scales: the pose above is the transform's own while no transform of the chain changes
+    // after it, though the write itself counts as a change.
+    std::uint64_t writtenBackVersion = 0;
+    // Its broadphase box was worked out at its present pose alone: a step would work out the
+    // same box for a static or kinematic body, which no step moves, and the same one joined
+    // with the box at its predicted pose for a free body placed since the last step.
+    bool boxAtPose = false;
     // Linear velocity as the last step began (the speed of an impact in that step).
     Vector3 stepStartVelocity;
     // Scaled offset of the centre of mass from the object's origin (rigid bodies).

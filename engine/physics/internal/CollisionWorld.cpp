@@ -60,23 +60,35 @@ bool UnitScaleChain(const Transform& transform) {
     return true;
 }
 
-// Bullet's box update for a body just placed, whose last-step pose (for a free body) is the
-// same as its pose: Bullet would work out the same box twice. Boxes Bullet refuses as
-// overflowing go through Bullet itself.
-void UpdatePlacedAabb(btCollisionWorld& world, btCollisionObject& object) {
-    btVector3 min;
-    btVector3 max;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+// The object's box at a pose, widened by the contact margin as Bullet widens it.
+void MarginBox(const btCollisionObject& object, const btTransform& pose, btVector3& min,
+               btVector3& max) {
+    object.getCollisionShape()->getAabb(pose, min, max);
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
                               gContactBreakingThreshold);
     min -= threshold;
     max += threshold;
-    if ((max - min).length2() < btScalar(1e12)) {
+}
+
+// Bullet refuses a moving object's box this large as overflowing.
+bool Sound(const btVector3& min, const btVector3& max) {
+    return (max - min).length2() < btScalar(1e12);
+}
+
+// Bullet's box update for a body just placed, whose last-step pose (for a free body) is the
+// same as its pose: Bullet would work out the same box twice. Boxes Bullet refuses as
+// overflowing go through Bullet itself. Whether the box set is the one worked out here.
+bool UpdatePlacedAabb(btCollisionWorld& world, btCollisionObject& object) {
+    btVector3 min;
+    btVector3 max;
+    MarginBox(object, object.getWorldTransform(), min, max);
+    if (Sound(min, max)) {
         world.getBroadphase()->setAabb(object.getBroadphaseHandle(), min, max,
                                        world.getDispatcher());
-    } else {
-        world.updateSingleAabb(&object);
+        return true;
     }
+    world.updateSingleAabb(&object);
+    return false;
 }
 
 // Drag as a per-second exponential decay, the form Bullet's damping takes.
@@ -223,12 +235,14 @@ void CollisionWorld::Sync() {
     if (version == syncedVersion_) {
         return;
     }
-    // Only a body whose transform chain changed can have moved; one left out of the world
-    // tries again at every change, as it may be placeable now.
+    // Only a body whose transform chain changed can have moved, and not by the step's own
+    // write-back alone; one left out of the world tries again at every change, as it may be
+    // placeable now.
     const bool first = syncedVersion_ == kNeverSynced;
     for (const auto& body : bodies_) {
         if (first || !body->inWorld ||
-            body->collider->transform()->PoseChangedSince(syncedVersion_)) {
+            body->collider->transform()->PoseChangedSince(
+                std::max(syncedVersion_, body->writtenBackVersion))) {
             Place(*body);
         }
     }
@@ -265,6 +279,8 @@ void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
     body.position = pose.position;
     body.rotation = pose.rotation;
     body.scale = pose.scale;
+    // Bullet first boxes a new object without the contact margin.
+    body.boxAtPose = false;
     if (!Finite(body.position) || !Finite(body.rotation)) {
         Refuse(body, "its position or rotation is not finite");
         return;
@@ -385,7 +401,45 @@ void CollisionWorld::Place(ColliderBody& body) {
         const Vector3 center = ScaledCenter(body.collider->Shape(), body.scale);
         body.object->setWorldTransform(ToBullet(position + rotation * center, rotation));
     }
-    UpdatePlacedAabb(dynamics_, *body.object);
+    body.boxAtPose = UpdatePlacedAabb(dynamics_, *body.object);
+}
+
+void CollisionWorld::SteppedWorld::updateAabbs() {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !object->isActive()) {
+            continue;
+        }
+        ColliderBody& body = *BodyOf(object);
+        if (!body.boxAtPose) {
+            updateSingleAabb(object);
+            // Bullet sets a static body's box however large; a kinematic one's only when sound.
+            body.boxAtPose = object->isStaticObject();
+            continue;
+        }
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        btVector3 min = proxy->m_aabbMin;
+        btVector3 max = proxy->m_aabbMax;
+        if (!object->isStaticOrKinematicObject()) {
+            // A free body placed since the last step: Bullet adds the box at the pose it is
+            // predicted to reach, and the step moves it.
+            body.boxAtPose = false;
+            if (getDispatchInfo().m_useContinuous &&
+                object->getInternalType() == btCollisionObject::CO_RIGID_BODY) {
+                btVector3 predictedMin;
+                btVector3 predictedMax;
+                MarginBox(*object, object->getInterpolationWorldTransform(), predictedMin,
+                          predictedMax);
+                min.setMin(predictedMin);
+                max.setMax(predictedMax);
+            }
+            if (!Sound(min, max)) {
+                updateSingleAabb(object);
+                continue;
+            }
+        }
+        m_broadphasePairCache->setAabb(proxy, min, max, m_dispatcher1);
+    }
 }
 
 void CollisionWorld::Unplace(ColliderBody& body) {
@@ -455,6 +509,11 @@ void CollisionWorld::WriteBack() {
                                          rotation);
         body->position = transform.Position();
         body->rotation = transform.Rotation();
+        // A chain of unit scales keeps the body's scale (see Place), so placing it before the
+        // chain changes again would find nothing to do.
+        if (NearOne(body->scale) && UnitScaleChain(transform)) {
+            body->writtenBackVersion = world_.PoseVersion();
+        }
     }
 }
 

@@ -121,6 +121,15 @@ private:
     // Logs why the collider cannot be placed, once until it can be again.
     void Refuse(ColliderBody& body, const std::string& problem);
 
+    // Bullet's dynamics world, whose step starts from the box a body already holds when it was
+    // worked out at the body's present pose, instead of working it out again: the broadphase
+    // sees the same calls with the same boxes in the same order.
+    class SteppedWorld : public btDiscreteDynamicsWorld {
+    public:
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void updateAabbs() override;
+    };
+
     // Past a pool Bullet allocates and frees each manifold and algorithm on the heap, and a
     // fight makes and drops hundreds of pairs a step: the pools hold what a fight of 100
     // enemies in the camp's yard keeps at once (about 850 manifolds, 2,300 algorithms), under
@@ -136,7 +145,7 @@ private:
     IndexedPairCache pairs_;
     btDbvtBroadphase broadphase_{&pairs_};
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    SteppedWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     btVector3 gravity_{0.0f, -9.81f, 0.0f};
     std::vector<std::unique_ptr<ColliderBody>> bodies_;
     static constexpr std::uint64_t kNeverSynced = ~std::uint64_t{0};

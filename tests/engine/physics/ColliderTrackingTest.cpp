@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine::test {
 namespace {
@@ -138,6 +140,133 @@ TEST_F(ColliderTrackingTest, QueriesSeeEveryChangeMadeJustBefore) {
             EXPECT_NEAR(scene.DistanceAhead(c.mask), c.distance, kTolerance);
         }
     }
+}
+
+// A ball standing on the ground, changed after the world stepped with it: queries and contacts
+// must find it where its transform now puts it, at its new size.
+struct SteppedBall : PhysicsScene {
+    static constexpr float kRadius = 0.5f;
+    static constexpr Vector3 kStart{0, kRadius, 0};
+
+    SteppedBall() {
+        Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+        ball = Sphere("ball", kStart, kRadius);
+    }
+
+    bool FoundAt(const Vector3& point) const {
+        const std::vector<Collider*> found = physics.OverlapSphere(point, 0.01f);
+        return std::find(found.begin(), found.end(), ball) != found.end();
+    }
+
+    // A free ball made overlapping the side of the changed one, a step after the change (a
+    // kinematic body pushes with the speed of its last move), is pushed out to touch it.
+    float SeparationOfANeighbourMadeAt(const Vector3& center, float radius) {
+        StepFixed();
+        SphereCollider* neighbour = Sphere("neighbour", center + Vector3{radius, 0, 0}, kRadius);
+        neighbour->gameObject()->AddComponent<Rigidbody>();
+        StepFixed(30);
+        return Vector3::Distance(neighbour->transform()->Position(), ball->transform()->Position());
+    }
+
+    SphereCollider* ball = nullptr;
+};
+
+struct BallKind {
+    std::string label;
+    std::function<void(SteppedBall&)> make;
+};
+
+struct BallChange {
+    std::string label;
+    std::function<void(SteppedBall&)> change;
+    Vector3 center;
+    float radius;
+};
+
+TEST_F(ColliderTrackingTest, ABallChangedAfterStepsIsQueriedAndTouchedWhereItNowIs) {
+    const std::vector<BallKind> kinds = {
+        {"static", [](SteppedBall& t) { t.StepFixed(3); }},
+        {"kinematic",
+         [](SteppedBall& t) {
+             t.ball->gameObject()->AddComponent<Rigidbody>()->SetKinematic(true);
+             t.StepFixed(3);
+         }},
+        {"free and asleep",
+         [](SteppedBall& t) {
+             auto* body = t.ball->gameObject()->AddComponent<Rigidbody>();
+             t.StepFixed(150);
+             ASSERT_TRUE(body->IsSleeping());
+         }},
+    };
+    const Vector3 aside{3, SteppedBall::kRadius, 0};
+    const std::vector<BallChange> changes = {
+        // A turn leaves a ball's box as it was.
+        {"turned in place",
+         [](SteppedBall& t) {
+             t.ball->transform()->SetEulerAngles({0, 90, 0});
+         },
+         SteppedBall::kStart, SteppedBall::kRadius},
+        {"turned in place, stepped, then moved",
+         [&](SteppedBall& t) {
+             t.ball->transform()->SetEulerAngles({0, 90, 0});
+             (void)t.FoundAt(SteppedBall::kStart);
+             t.StepFixed(2);
+             t.ball->transform()->SetPosition(aside);
+         },
+         aside, SteppedBall::kRadius},
+        {"moved by a parent",
+         [](SteppedBall& t) {
+             GameObject* parent = t.Place("parent", Vector3::zero);
+             t.ball->transform()->SetParent(parent->transform());
+             (void)t.FoundAt(SteppedBall::kStart);
+             parent->transform()->SetPosition({3, 0, 0});
+         },
+         aside, SteppedBall::kRadius},
+        {"rescaled and lifted to stand",
+         [](SteppedBall& t) {
+             t.ball->transform()->SetLocalScale({2, 2, 2});
+             t.ball->transform()->SetPosition({0, 2 * SteppedBall::kRadius, 0});
+         },
+         {0, 2 * SteppedBall::kRadius, 0},
+         2 * SteppedBall::kRadius},
+        {"disabled, moved and re-enabled",
+         [&](SteppedBall& t) {
+             t.ball->SetEnabled(false);
+             t.StepFixed();
+             t.ball->transform()->SetPosition(aside);
+             t.ball->SetEnabled(true);
+         },
+         aside, SteppedBall::kRadius},
+    };
+    for (const BallKind& kind : kinds) {
+        for (const BallChange& c : changes) {
+            SCOPED_TRACE(kind.label + ", " + c.label);
+            SteppedBall scene;
+            kind.make(scene);
+            c.change(scene);
+            const Vector3 side{c.radius, 0, 0};
+            EXPECT_TRUE(scene.FoundAt(c.center + side * 0.98f));
+            EXPECT_FALSE(scene.FoundAt(c.center + side * 1.1f));
+            // Pushed out to touch it, give or take a little roll.
+            const float touching = c.radius + SteppedBall::kRadius;
+            const float separation = scene.SeparationOfANeighbourMadeAt(c.center, c.radius);
+            EXPECT_GT(separation, touching - 0.02f);
+            EXPECT_LT(separation, touching + 0.2f);
+        }
+    }
+}
+
+// The steps box a body moved by script like any free body: it falls from where it was put onto
+// the ground, where queries find it.
+TEST_F(ColliderTrackingTest, AFreeBallPutHighByScriptFallsOntoTheGroundAndIsFoundThere) {
+    SteppedBall scene;
+    scene.ball->gameObject()->AddComponent<Rigidbody>();
+    scene.StepFixed(3);
+    scene.ball->transform()->SetPosition({0, 3, 0});
+    ASSERT_TRUE(scene.FoundAt({0, 3, 0}));
+    scene.StepFixed(100);
+    EXPECT_NEAR(scene.ball->transform()->Position().y, SteppedBall::kRadius, 0.01f);
+    EXPECT_TRUE(scene.FoundAt(SteppedBall::kStart));
 }
 
 TEST_F(ColliderTrackingTest, WorldBoundsFollowPoseAndScale) {
