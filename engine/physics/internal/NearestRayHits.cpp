@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/physics/internal/CollisionWorld.h"
 #include "engine/physics/internal/Primitives.h"

@@ -37,11 +37,11 @@ private:
         const btDbvtNode* children[2];
     };
 
+    // Whether the ray may start from the fan's nodes, opening them for a second ray from a point.
+    bool FanFrom(const btDbvtBroadphase& broadphase, const btVector3& origin);
     // Whether the trees still have the shape the fan's nodes were taken from. Boxes may have
     // changed: they are tested afresh by every ray, and skipping a parent's test loses nothing
     // its children pass.
-    // Whether the ray may start from the fan's nodes, opening them for a second ray from a point.
-    bool FanFrom(const btDbvtBroadphase& broadphase, const btVector3& origin);
     bool FanHolds(const btDbvtBroadphase& broadphase) const;
     void OpenFan(const btDbvtBroadphase& broadphase, const btVector3& origin);
 
