@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/CollisionWorld.h"
+#include "engine/physics/internal/Primitives.h"
 #include "engine/physics/internal/QueryChecks.h"
 #include "engine/physics/internal/ShapeFactory.h"
 #include "engine/scene/World.h"
@@ -248,6 +249,29 @@ std::size_t PhysicsWorld::OverlapSphereNonAlloc(const Vector3& center, float rad
     const std::vector<Collider*> found = OverlapSphere(center, radius, mask, triggers);
     std::copy_n(found.begin(), std::min(found.size(), buffer.size()), buffer.begin());
     return found.size();
+}
+
+bool PhysicsWorld::OverlapSphereFinds(const Collider& collider, const Vector3& center, float radius,
+                                      LayerMask mask, QueryTriggers triggers) const {
+    QueryChecks check("OverlapSphere");
+    if (!check.Point("centre", center) || !check.Radius(radius) || !check.Mask(mask) ||
+        &collider.GetWorld() != &world_) {
+        return false;
+    }
+    impl_->Sync();
+    const physics_detail::ColliderBody* body = CollisionWorld::BodyOfCollider(collider);
+    if (body == nullptr || !body->inWorld || body->object == nullptr ||
+        body->object->getBroadphaseHandle() == nullptr ||
+        !QueryFilter{mask, triggers}.Accepts(body->object.get())) {
+        return false;
+    }
+    // The overlap's two tests: its box against the broadphase's box of the collider (a tree's
+    // inner boxes hold their leaves', so the walk down to it passes), then the exact shape.
+    const btVector3 centre = ToBullet(center);
+    const btVector3 reach(radius, radius, radius);
+    const auto* proxy = static_cast<const btDbvtProxy*>(body->object->getBroadphaseHandle());
+    return Intersect(proxy->leaf->volume, btDbvtVolume::FromMM(centre - reach, centre + reach)) &&
+           physics_detail::SphereTouches(*body, centre, radius);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,

@@ -95,6 +95,11 @@ public:
                                       std::span<Collider*> buffer,
                                       LayerMask mask = kDefaultQueryMask,
                                       QueryTriggers triggers = kDefaultQueryTriggers) const;
+    // Whether OverlapSphere with these arguments finds the collider, asked of it alone: for a
+    // caller that looks for colliders it knows rather than for whatever is there.
+    bool OverlapSphereFinds(const Collider& collider, const Vector3& center, float radius,
+                            LayerMask mask = kDefaultQueryMask,
+                            QueryTriggers triggers = kDefaultQueryTriggers) const;
     std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                       const Quaternion& orientation = Quaternion::identity,
                                       LayerMask mask = kDefaultQueryMask,

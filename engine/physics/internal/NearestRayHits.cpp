@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/physics/internal/CollisionWorld.h"
 #include "engine/physics/internal/Primitives.h"
@@ -110,6 +111,30 @@ float Shortfall(const btVector3& from, float length) {
     return precision * (1.0f + from.length() + length);
 }
 
+bool SamePoint(const btVector3& a, const btVector3& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.z() == b.z();
+}
+
+// Strictly inside, so every ray from the point, whichever way, passes the box's slab test.
+bool Holds(const btDbvtAabbMm& box, const btVector3& point) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!(box.Mins()[axis] < point[axis] && point[axis] < box.Maxs()[axis])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+float SquaredDistance(const btDbvtAabbMm& box, const btVector3& point) {
+    float sum = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float outside =
+            std::max({box.Mins()[axis] - point[axis], 0.0f, point[axis] - box.Maxs()[axis]});
+        sum += outside * outside;
+    }
+    return sum;
+}
+
 // Holds the nearest `limit` hits in the caller's buffer; sorted once it is full.
 class Nearest {
 public:
@@ -175,9 +200,15 @@ std::span<const RawHit> NearestRayHits::Find(const btDbvtBroadphase& broadphase,
         stack_.resize(nodes);
     }
     BoxWalk walk(ray, stack_.data());
-    for (const btDbvt& set : broadphase.m_sets) {
-        if (set.m_root != nullptr) {
-            walk.Push(set.m_root, reach);
+    if (FanFrom(broadphase, from)) {
+        for (const btDbvtNode* node : fan_) {
+            walk.Push(node, reach);
+        }
+    } else {
+        for (const btDbvt& set : broadphase.m_sets) {
+            if (set.m_root != nullptr) {
+                walk.Push(set.m_root, reach);
+            }
         }
     }
     while (const btDbvtNode* leaf = walk.NextLeaf(reach)) {
@@ -195,6 +226,65 @@ std::span<const RawHit> NearestRayHits::Find(const btDbvtBroadphase& broadphase,
         }
     }
     return nearest.Sorted();
+}
+
+bool NearestRayHits::FanFrom(const btDbvtBroadphase& broadphase, const btVector3& origin) {
+    const bool again = SamePoint(origin, lastOrigin_);
+    lastOrigin_ = origin;
+    if (fanOrigin_ && SamePoint(origin, *fanOrigin_) && FanHolds(broadphase)) {
+        return true;
+    }
+    // A lone ray does not pay for opening the boxes around its origin.
+    if (!again) {
+        return false;
+    }
+    OpenFan(broadphase, origin);
+    return true;
+}
+
+bool NearestRayHits::FanHolds(const btDbvtBroadphase& broadphase) const {
+    for (int set = 0; set < 2; ++set) {
+        if (broadphase.m_sets[set].m_root != fanRoots_[set]) {
+            return false;
+        }
+    }
+    // Parents come before their children, so a node read here is still in a tree: its parent's
+    // link to it was just found unchanged.
+    return std::all_of(opened_.begin(), opened_.end(), [](const Opened& opened) {
+        return opened.node->childs[0] == opened.children[0] &&
+               opened.node->childs[1] == opened.children[1];
+    });
+}
+
+void NearestRayHits::OpenFan(const btDbvtBroadphase& broadphase, const btVector3& origin) {
+    fanOrigin_ = origin;
+    opened_.clear();
+    std::vector<std::pair<float, const btDbvtNode*>> below;
+    std::vector<const btDbvtNode*> open;
+    for (int set = 0; set < 2; ++set) {
+        fanRoots_[set] = broadphase.m_sets[set].m_root;
+        if (fanRoots_[set] != nullptr) {
+            open.push_back(fanRoots_[set]);
+        }
+    }
+    while (!open.empty()) {
+        const btDbvtNode* node = open.back();
+        open.pop_back();
+        if (node->isinternal() && Holds(node->volume, origin)) {
+            opened_.push_back({node, {node->childs[0], node->childs[1]}});
+            open.push_back(node->childs[0]);
+            open.push_back(node->childs[1]);
+        } else {
+            below.emplace_back(SquaredDistance(node->volume, origin), node);
+        }
+    }
+    // Nearest last, so the walk's stack holds it on top.
+    std::sort(below.begin(), below.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    fan_.clear();
+    for (const auto& [distance, node] : below) {
+        fan_.push_back(node);
+    }
 }
 
 }  // namespace engine::physics_detail

@@ -28,8 +28,6 @@ namespace {
 
 constexpr float kPelletRange = 100.0F;
 constexpr float kSphereCheckRadius = 1.0F;
-// Leeway for rounding between a collider's box and its exact shape.
-constexpr float kBoundsSlack = 0.01F;
 const engine::Color kInRangeColor{1.0F, 0.0F, 0.0F, 1.0F};
 const engine::Color kOutOfRangeColor{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1.0F};
 
@@ -38,25 +36,24 @@ engine::Vector3 DirectionBetween(const engine::Vector3& from, const engine::Vect
     return delta.Magnitude() <= 1e-5F ? engine::Vector3::zero : delta.Normalized();
 }
 
-// Walks the active tree in place, stopping at the first near part: no lists are built, and an
-// object off the enemy layer is not asked for colliders at all.
-bool AnyEnemyPartNear(const engine::GameObject& object, const engine::Vector3& point) {
+// Walks the active tree in place, stopping at the first part on the enemy layer that passes the
+// test: no lists are built, and an object off the enemy layer is not asked for colliders at all.
+template <typename Test>
+bool AnyEnemyPart(const engine::GameObject& object, const Test& test) {
     if (!object.ActiveInHierarchy()) {
         return false;
     }
     if (object.Layer() == PlayerCombatVision::kEnemyLayer) {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             const engine::Collider* part = engine::Collider::Of(object.ComponentAt(i));
-            if (part != nullptr &&
-                engine::Vector3::Distance(part->WorldBounds().ClosestPoint(point), point) <=
-                    kSphereCheckRadius + kBoundsSlack) {
+            if (part != nullptr && test(*part)) {
                 return true;
             }
         }
     }
     const engine::Transform& node = *object.transform();
     for (int i = 0; i < node.ChildCount(); ++i) {
-        if (AnyEnemyPartNear(*node.GetChild(i)->gameObject(), point)) {
+        if (AnyEnemyPart(*node.GetChild(i)->gameObject(), test)) {
             return true;
         }
     }
@@ -231,21 +228,16 @@ PlayerCombatVision::Sight PlayerCombatVision::LookAt(const IDamageable& enemy, f
     if (BelongsTo(*hit.collider, enemy)) {
         return {true, nullptr};
     }
-    if (!PartMayBeNear(enemy, hit.point)) {
-        return {false, hit.collider};
-    }
-    for (const engine::Collider* near :
-         physics->OverlapSphere(hit.point, kSphereCheckRadius, visibilityLayerMask)) {
-        if (BelongsTo(*near, enemy)) {
-            return {true, nullptr};
-        }
-    }
-    return {false, hit.collider};
-}
-
-bool PlayerCombatVision::PartMayBeNear(const IDamageable& enemy, const engine::Vector3& point) {
+    // The near check's overlap, asked of the enemy's own parts: they are all it looks for.
     const engine::Transform* root = enemy.GetTransform();
-    return root != nullptr && AnyEnemyPartNear(*root->gameObject(), point);
+    const engine::Vector3 point = hit.point;
+    const engine::LayerMask mask = visibilityLayerMask;
+    const bool partNear =
+        root != nullptr &&
+        AnyEnemyPart(*root->gameObject(), [physics, &point, mask](const engine::Collider& part) {
+            return physics->OverlapSphereFinds(part, point, kSphereCheckRadius, mask);
+        });
+    return partNear ? Sight{true, nullptr} : Sight{false, hit.collider};
 }
 
 bool PlayerCombatVision::SightRay(const engine::PhysicsWorld& physics,

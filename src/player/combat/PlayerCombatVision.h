@@ -106,9 +106,6 @@ private:
     // The registered enemy the collider belongs to, or none.
     IDamageable* EnemyOf(const engine::Collider& collider) const;
     static bool BelongsTo(const engine::Collider& collider, const IDamageable& enemy);
-    // Whether the box of a part of the enemy on the enemy layer comes within the near check of
-    // the point; when none does, the near check's query cannot find the enemy.
-    static bool PartMayBeNear(const IDamageable& enemy, const engine::Vector3& point);
     static bool IsValidEnemy(const IDamageable* enemy);
     void ShowMarker(bool visible);
     bool PlayerDead() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -131,6 +132,24 @@ private:
     std::vector<Solid> placed_;
 };
 
+// Each collider's own ray test, gathered and sorted: what the world's answer must be.
+std::vector<RaycastHit> EachOwnHit(const std::vector<Collider*>& colliders, const Vector3& origin,
+                                   const Vector3& direction, float maxDistance) {
+    std::vector<RaycastHit> hits;
+    for (const Collider* collider : colliders) {
+        RaycastHit hit;
+        if (collider->IsActiveAndEnabled() &&
+            collider->Raycast(origin, direction, hit, maxDistance)) {
+            hits.push_back(hit);
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance
+                                        : a.collider->Id() < b.collider->Id();
+    });
+    return hits;
+}
+
 class NearestRayTest : public PhysicsFixture {};
 
 // A buffer of any size holds the first hits of the whole answer, the same ones in the same
@@ -205,24 +224,73 @@ TEST_F(NearestRayTest, TheWalkPassesOverNoColliderTheRayMeets) {
                 direction[axis] = 0.0f;
             }
             const float maxDistance = Uniform(random, 2.0f, 60.0f);
-            std::vector<RaycastHit> expected;
-            for (const Collider* collider : world.colliders) {
-                RaycastHit hit;
-                if (collider->Raycast(origin, direction, hit, maxDistance)) {
-                    expected.push_back(hit);
-                }
-            }
-            std::sort(expected.begin(), expected.end(),
-                      [](const RaycastHit& a, const RaycastHit& b) {
-                          return a.distance != b.distance ? a.distance < b.distance
-                                                          : a.collider->Id() < b.collider->Id();
-                      });
+            const std::vector<RaycastHit> expected =
+                EachOwnHit(world.colliders, origin, direction, maxDistance);
             hitting += expected.empty() ? 0 : 1;
             ExpectSame(Hits(world.physics, origin, direction, kEveryHit, maxDistance), expected,
                        "world " + std::to_string(w) + " ray " + std::to_string(r));
         }
     }
     EXPECT_GT(hitting, kWorlds * kRays / 2);
+}
+
+// Rays from one point start below the boxes around it from the second ray on; a change to the
+// trees between two rays must not leave a collider unseen or a stale one in the answer.
+TEST_F(NearestRayTest, RaysFromOnePointSeeWhatChangedBetweenThem) {
+    struct Change {
+        const char* name;
+        std::function<void(RandomWorld&, std::mt19937&, const Vector3&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](RandomWorld&, std::mt19937&, const Vector3&) {}},
+        {"a collider moves across the origin",
+         [](RandomWorld& world, std::mt19937& random, const Vector3& origin) {
+             Collider* moved = world.colliders[random() % world.colliders.size()];
+             moved->transform()->SetPosition(origin + Point(random, 1.5f));
+         }},
+        {"a collider leaves",
+         [](RandomWorld& world, std::mt19937& random, const Vector3&) {
+             world.colliders[random() % world.colliders.size()]->SetEnabled(false);
+         }},
+        {"a collider joins at the origin",
+         [](RandomWorld& world, std::mt19937& random, const Vector3& origin) {
+             world.colliders.push_back(
+                 world.Sphere("joined", origin + Point(random, 2.0f), Uniform(random, 0.2f, 1.0f)));
+         }},
+        {"the world steps",
+         [](RandomWorld& world, std::mt19937&, const Vector3&) { world.StepFixed(); }},
+    };
+    constexpr int kFans = 4;
+    constexpr int kRays = 12;
+    std::mt19937 random(23);
+    for (const Change& change : changes) {
+        RandomWorld world(random);
+        // In the crowd, so boxes hold the origin; or exactly on a collider's bounds, grazing them.
+        const Vector3 origin =
+            random() % 2 == 0
+                ? Point(random, 2.0f)
+                : world.colliders[random() % world.colliders.size()]->WorldBounds().Max();
+        for (int fan = 0; fan < kFans; ++fan) {
+            for (int r = 0; r < kRays; ++r) {
+                Vector3 direction = Point(random, 4.0f);
+                if (r % 4 == 0) {
+                    direction[r % 3] = 0.0f;
+                }
+                const float maxDistance = Uniform(random, 2.0f, 60.0f);
+                const std::vector<RaycastHit> expected =
+                    EachOwnHit(world.colliders, origin, direction, maxDistance);
+                const std::string label = std::string(change.name) + " fan " + std::to_string(fan) +
+                                          " ray " + std::to_string(r);
+                ExpectSame(Hits(world.physics, origin, direction, kEveryHit, maxDistance), expected,
+                           label);
+                std::vector<RaycastHit> nearest = expected;
+                nearest.resize(std::min<std::size_t>(1, expected.size()));
+                ExpectSame(Hits(world.physics, origin, direction, 1, maxDistance), nearest,
+                           label + " nearest");
+            }
+            change.apply(world, random, origin);
+        }
+    }
 }
 
 // A turned long box whose bounds the ray enters first but whose surface it meets last.

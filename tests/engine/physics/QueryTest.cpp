@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -211,6 +212,59 @@ TEST_F(QueryTest, OverlapsFindCollidersInIdOrder) {
                 ElementsAre("near", "far"));
     // Touching counts: the sphere just meets the box's face and the trigger's far side.
     EXPECT_THAT(Names(physics.OverlapSphere({0, 0, 3.5f}, 1.0f)), ElementsAre("near", "zone"));
+}
+
+// Asking a collider alone whether the overlap finds it gives the overlap's own answer: at a
+// touch, through the filters, off its body's centre, and for a collider the world does not hold.
+TEST_F(QueryTest, AColliderAskedAloneAnswersAsTheOverlapFindsIt) {
+    GameObject* carrier = Place("carrier", {0, -1, 20});
+    auto* pad = carrier->AddComponent<SphereCollider>();
+    pad->SetRadius(0.5f);
+    pad->SetCenter({0, 1, 0});
+    carrier->AddComponent<Rigidbody>()->SetKinematic(true);
+    BoxCollider* off = Box("off", {0, 5, 5}, Vector3::one);
+    off->SetEnabled(false);
+    World elsewhere;
+    PhysicsWorld elsewherePhysics{elsewhere};
+    GameObject* stranger = elsewhere.CreateGameObject("stranger");
+    stranger->transform()->SetPosition({0, 0, 5});
+    stranger->AddComponent<BoxCollider>()->SetSize(Vector3::one);
+    struct Case {
+        const char* name;
+        Vector3 centre;
+        float radius;
+        LayerMask mask;
+        QueryTriggers triggers;
+    };
+    const std::vector<Case> cases = {
+        {"around the boxes", {0, 0, 10}, 6.0f, kAllLayers, QueryTriggers::Collide},
+        {"touching a face and the trigger", {0, 0, 3.5f}, 1.0f, kAllLayers, QueryTriggers::Collide},
+        {"a hair short of the face", {0, 0, 3.499f}, 1.0f, kAllLayers, QueryTriggers::Collide},
+        {"past a box's edge", {0.9f, 0.9f, 3.9f}, 0.5f, kAllLayers, QueryTriggers::Collide},
+        {"triggers ignored", {0, 0, 2}, 1.0f, kAllLayers, QueryTriggers::Ignore},
+        {"layers left out", {0, 0, 10}, 6.0f, LayerBit(0) | LayerBit(2), QueryTriggers::Collide},
+        {"at a shape off its body's centre",
+         {0, 0.6f, 20},
+         0.2f,
+         kAllLayers,
+         QueryTriggers::Collide},
+        {"inside the disabled box", {0, 5, 5}, 0.2f, kAllLayers, QueryTriggers::Collide},
+    };
+    std::vector<const Collider*> asked = {near, middle, far, zone, pad, off};
+    asked.push_back(stranger->GetComponent<BoxCollider>());
+    for (const Case& c : cases) {
+        const std::vector<Collider*> found =
+            physics.OverlapSphere(c.centre, c.radius, c.mask, c.triggers);
+        for (const Collider* collider : asked) {
+            const bool expected = std::find(found.begin(), found.end(), collider) != found.end();
+            EXPECT_EQ(physics.OverlapSphereFinds(*collider, c.centre, c.radius, c.mask, c.triggers),
+                      expected)
+                << c.name << ": " << NameOf(collider);
+        }
+    }
+    EXPECT_TRUE(physics.OverlapSphereFinds(*near, {0, 0, 3.5f}, 1.0f));
+    EXPECT_FALSE(
+        physics.OverlapSphereFinds(*zone, {0, 0, 2}, 1.0f, kAllLayers, QueryTriggers::Ignore));
 }
 
 // Bullet holds a collider off its body's centre of mass in a compound shape, which the box and
