@@ -1,6 +1,7 @@
 #include "world/waypoints/WaypointTracker.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/animation/AnimationPlayer.h"
@@ -132,9 +133,7 @@ void WaypointTracker::Update() {
         return;
     }
     Track(*target);
-    if (engine::Image* image = secondaryImage.Get()) {
-        image->transform()->SetRotation(engine::Quaternion::identity);
-    }
+    KeepSecondaryUpright();
     if (isPulsatingOnDistance_) {
         UpdatePulsation(*target);
     }
@@ -170,6 +169,27 @@ void WaypointTracker::PointAwayFromCentre() {
     const engine::Vector3 at = transform()->Position();
     const float angle = std::atan2(at.y - centre.y, at.x - centre.x) * kRadiansToDegrees;
     transform()->SetRotation(engine::Quaternion::Euler(0.0F, 0.0F, angle - 90.0F));
+}
+
+// The canvas marks the whole HUD moved every frame, but the image's rotation seldom changes:
+// it is set only when the one worked out differs, bit for bit, from the one it holds.
+void WaypointTracker::KeepSecondaryUpright() {
+    engine::Image* image = secondaryImage.Get();
+    if (image == nullptr) {
+        return;
+    }
+    engine::Transform& upright = *image->transform();
+    const engine::Transform* parent = upright.Parent();
+    // What setting the world rotation to identity works out as the local one.
+    const engine::Quaternion local =
+        parent == nullptr
+            ? engine::Quaternion::identity
+            : engine::Quaternion::Inverse(parent->Rotation()) * engine::Quaternion::identity;
+    const engine::Quaternion held = upright.LocalRotation();
+    const engine::Quaternion kept = local.Normalized();
+    if (std::memcmp(&held, &kept, sizeof(engine::Quaternion)) != 0) {
+        upright.SetLocalRotation(local);
+    }
 }
 
 // A far target pulses, a near one idles; exactly at the start distance nothing changes.
