@@ -22,6 +22,32 @@ namespace game {
 namespace {
 constexpr float kRadiansToDegrees = 57.29578F;
 constexpr float kCentreDepth = 5.0F;
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The canvas marks the whole HUD moved every frame, while a marker mostly stays put: each
+// pose is worked out as setting it would, and set only when it differs bit for bit from the
+// one held, since setting it again would only mark it moved.
+void PlaceIfMoved(engine::Transform& transform, const engine::Vector3& position) {
+    const engine::Transform* parent = transform.Parent();
+    const engine::Vector3 local =
+        parent == nullptr ? position : parent->InverseTransformPoint(position);
+    if (!SameBits(local, transform.LocalPosition())) {
+        transform.SetLocalPosition(local);
+    }
+}
+
+void TurnIfTurned(engine::Transform& transform, const engine::Quaternion& rotation) {
+    const engine::Transform* parent = transform.Parent();
+    const engine::Quaternion local =
+        parent == nullptr ? rotation : engine::Quaternion::Inverse(parent->Rotation()) * rotation;
+    if (!SameBits(local.Normalized(), transform.LocalRotation())) {
+        transform.SetLocalRotation(local);
+    }
+}
 }  // namespace
 
 WaypointTracker::~WaypointTracker() = default;
@@ -155,7 +181,7 @@ void WaypointTracker::Track(engine::Transform& target) {
     if (!near) {
         return;
     }
-    transform()->SetPosition(place.clampedUiPosition);
+    PlaceIfMoved(*transform(), place.clampedUiPosition);
     PointAwayFromCentre();
 }
 
@@ -168,27 +194,12 @@ void WaypointTracker::PointAwayFromCentre() {
                                        : engine::Vector3(x, y, 0.0F);
     const engine::Vector3 at = transform()->Position();
     const float angle = std::atan2(at.y - centre.y, at.x - centre.x) * kRadiansToDegrees;
-    transform()->SetRotation(engine::Quaternion::Euler(0.0F, 0.0F, angle - 90.0F));
+    TurnIfTurned(*transform(), engine::Quaternion::Euler(0.0F, 0.0F, angle - 90.0F));
 }
 
-// The canvas marks the whole HUD moved every frame, but the image's rotation seldom changes:
-// it is set only when the one worked out differs, bit for bit, from the one it holds.
 void WaypointTracker::KeepSecondaryUpright() {
-    engine::Image* image = secondaryImage.Get();
-    if (image == nullptr) {
-        return;
-    }
-    engine::Transform& upright = *image->transform();
-    const engine::Transform* parent = upright.Parent();
-    // What setting the world rotation to identity works out as the local one.
-    const engine::Quaternion local =
-        parent == nullptr
-            ? engine::Quaternion::identity
-            : engine::Quaternion::Inverse(parent->Rotation()) * engine::Quaternion::identity;
-    const engine::Quaternion held = upright.LocalRotation();
-    const engine::Quaternion kept = local.Normalized();
-    if (std::memcmp(&held, &kept, sizeof(engine::Quaternion)) != 0) {
-        upright.SetLocalRotation(local);
+    if (engine::Image* image = secondaryImage.Get()) {
+        TurnIfTurned(*image->transform(), engine::Quaternion::identity);
     }
 }
 

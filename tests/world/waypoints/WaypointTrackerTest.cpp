@@ -50,6 +50,48 @@ TEST_F(WaypointTrackerTest, TheMarkerTurnsAwayFromTheScreenCentre) {
     EXPECT_NEAR(std::remainder(euler.z - expected, 360.0F), 0.0F, 1e-2F);
 }
 
+// Whatever moved between two frames, a shown marker is back at the screen edge by its target,
+// turned away from the centre, after the next.
+TEST_F(WaypointTrackerTest, AShownMarkerIsPlacedAndTurnedAgainAfterAnyChangeOfItsChain) {
+    const auto shove = [](engine::Transform& transform) {
+        transform.SetPosition(transform.Position() + engine::Vector3(0.0F, 40.0F, 0.0F));
+        transform.SetLocalRotation(engine::Quaternion::Euler(0.0F, 0.0F, 30.0F));
+    };
+    const struct {
+        const char* change;
+        std::function<void(WaypointTracker&, engine::Transform& target)> move;
+        float edgeX;
+    } cases[] = {
+        {"nothing", [](auto&, auto&) {}, 1920.0F - 70.0F},
+        {"the target goes to the other side",
+         [](auto&, engine::Transform& target) {
+             target.SetPosition({-100.0F, 0.0F, 10.0F});
+         },
+         70.0F},
+        {"the marker itself", [&](WaypointTracker& tracker, auto&) { shove(*tracker.transform()); },
+         1920.0F - 70.0F},
+        {"the layer above", [&](auto&, auto&) { shove(*layer->transform()); }, 1920.0F - 70.0F},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        layer->transform()->SetLocalPosition(engine::Vector3::zero);
+        layer->transform()->SetLocalRotation(engine::Quaternion::identity);
+        engine::Transform& target = TargetAt({100.0F, 0.0F, 10.0F});
+        manager->AddWaypoint("marked", &target, WaypointType::Simple, nullptr, false);
+        WaypointTracker& tracker = *TrackerOf("marked");
+        Run(kFrame);
+        c.move(tracker, target);
+        Run(kFrame);
+        const engine::Vector3 at = tracker.transform()->Position();
+        EXPECT_NEAR(at.x, c.edgeX, 1e-2F);
+        const float expected = std::atan2(at.y - 540.0F, at.x - 960.0F) * 57.29578F - 90.0F;
+        const float z = tracker.transform()->EulerAngles().z;
+        EXPECT_NEAR(std::remainder(z - expected, 360.0F), 0.0F, 1e-2F);
+        manager->RemoveWaypoint("marked", false);
+        Run(kFrame);
+    }
+}
+
 // Whatever turned between two frames, the secondary image is upright on screen after the next.
 TEST_F(WaypointTrackerTest, TheSecondaryImageIsUprightAgainAfterAnyTurnOfItsChain) {
     const auto imageUnder = [&](WaypointTracker& tracker) {
