@@ -95,14 +95,16 @@ void PathFollower::Update() {
     if (path_.empty() || reached_ || dt <= 0.0f) {
         return;
     }
-    if (Vector3::Distance(Flat(Position()), Flat(path_.back())) <= endReachedDistance) {
+    // Read once: nothing moves the object before the walk starts from here.
+    const Vector3 start = Position();
+    if (Vector3::Distance(Flat(start), Flat(path_.back())) <= endReachedDistance) {
         Arrive();
         return;
     }
     if (!canMove || isStopped) {
         return;
     }
-    Walk(dt);
+    Walk(start, dt);
     if (Vector3::Distance(Flat(Position()), Flat(path_.back())) <= endReachedDistance) {
         Arrive();
     }
@@ -117,8 +119,7 @@ void PathFollower::Turn(const Vector3& direction, float deltaTime) {
         Quaternion::RotateTowards(transform()->Rotation(), wanted, rotationSpeed * deltaTime));
 }
 
-void PathFollower::Walk(float deltaTime) {
-    const Vector3 start = Position();
+void PathFollower::Walk(const Vector3& start, float deltaTime) {
     Vector3 position = start;
     Turn(path_[next_] - position, deltaTime);
     float speed = maxSpeed;

@@ -61,7 +61,7 @@ protected:
 private:
     void Plan();
     void Turn(const Vector3& direction, float deltaTime);
-    void Walk(float deltaTime);
+    void Walk(const Vector3& start, float deltaTime);
     void Arrive();
 
     Vector3 destination_{kNoDestination, kNoDestination, kNoDestination};

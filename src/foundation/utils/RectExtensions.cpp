@@ -72,13 +72,15 @@ engine::Rect WorldRect(const engine::RectTransform& rectTransform) {
 }
 
 bool IsOverlap(const engine::RectTransform& a, const engine::RectTransform& b, bool allowInverse) {
-    engine::Rect first = WorldRect(a);
-    engine::Rect second = WorldRect(b);
+    return IsOverlap(WorldRect(a), WorldRect(b), allowInverse);
+}
+
+bool IsOverlap(engine::Rect a, engine::Rect b, bool allowInverse) {
     if (allowInverse) {
-        first = Normalised(first);
-        second = Normalised(second);
+        a = Normalised(a);
+        b = Normalised(b);
     }
-    return RawOverlap(first, second);
+    return RawOverlap(a, b);
 }
 
 void RebuildLayout(engine::RectTransform& rect) {

@@ -35,6 +35,8 @@ engine::Rect WorldRect(const engine::RectTransform& rectTransform);
 // first.
 bool IsOverlap(const engine::RectTransform& a, const engine::RectTransform& b,
                bool allowInverse = false);
+// The same for world rectangles already worked out, to test one against many.
+bool IsOverlap(engine::Rect a, engine::Rect b, bool allowInverse = false);
 
 // Next frame: rebuilds the rectangle's layout at once.
 void RebuildLayout(engine::RectTransform& rect);

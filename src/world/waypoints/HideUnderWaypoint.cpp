@@ -1,6 +1,7 @@
 #include "world/waypoints/HideUnderWaypoint.h"
 
 #include <cmath>
+#include <optional>
 
 #include "config/IConfigsService.h"
 #include "engine/di/Instantiator.h"
@@ -53,6 +54,8 @@ bool HideUnderWaypoint::IsCoveredByTracker() const {
     if (checked == nullptr) {
         return false;
     }
+    // Worked out once for all the markers: nothing moves while they are looked at.
+    std::optional<engine::Rect> checkedRect;
     for (const TrackedWaypoint& waypoint :
          waypointManagerProvider_->WaypointManager()->TrackedWaypoints()) {
         WaypointTracker* tracker = waypoint.assignedTracker.Get();
@@ -61,7 +64,13 @@ bool HideUnderWaypoint::IsCoveredByTracker() const {
             continue;
         }
         const engine::RectTransform* rect = Extensions::RectTransform(*tracker->transform());
-        if (rect != nullptr && Extensions::IsOverlap(*rect, *checked)) {
+        if (rect == nullptr) {
+            continue;
+        }
+        if (!checkedRect) {
+            checkedRect = Extensions::WorldRect(*checked);
+        }
+        if (Extensions::IsOverlap(Extensions::WorldRect(*rect), *checkedRect)) {
             return true;
         }
     }

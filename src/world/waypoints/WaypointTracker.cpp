@@ -1,6 +1,7 @@
 #include "world/waypoints/WaypointTracker.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/animation/AnimationPlayer.h"
@@ -21,6 +22,32 @@ namespace game {
 namespace {
 constexpr float kRadiansToDegrees = 57.29578F;
 constexpr float kCentreDepth = 5.0F;
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The canvas marks the whole HUD moved every frame, while a marker mostly stays put: each
+// pose is worked out as setting it would, and set only when it differs bit for bit from the
+// one held, since setting it again would only mark it moved.
+void PlaceIfMoved(engine::Transform& transform, const engine::Vector3& position) {
+    const engine::Transform* parent = transform.Parent();
+    const engine::Vector3 local =
+        parent == nullptr ? position : parent->InverseTransformPoint(position);
+    if (!SameBits(local, transform.LocalPosition())) {
+        transform.SetLocalPosition(local);
+    }
+}
+
+void TurnIfTurned(engine::Transform& transform, const engine::Quaternion& rotation) {
+    const engine::Transform* parent = transform.Parent();
+    const engine::Quaternion local =
+        parent == nullptr ? rotation : engine::Quaternion::Inverse(parent->Rotation()) * rotation;
+    if (!SameBits(local.Normalized(), transform.LocalRotation())) {
+        transform.SetLocalRotation(local);
+    }
+}
 }  // namespace
 
 WaypointTracker::~WaypointTracker() = default;
@@ -132,9 +159,7 @@ void WaypointTracker::Update() {
         return;
     }
     Track(*target);
-    if (engine::Image* image = secondaryImage.Get()) {
-        image->transform()->SetRotation(engine::Quaternion::identity);
-    }
+    KeepSecondaryUpright();
     if (isPulsatingOnDistance_) {
         UpdatePulsation(*target);
     }
@@ -156,7 +181,7 @@ void WaypointTracker::Track(engine::Transform& target) {
     if (!near) {
         return;
     }
-    transform()->SetPosition(place.clampedUiPosition);
+    PlaceIfMoved(*transform(), place.clampedUiPosition);
     PointAwayFromCentre();
 }
 
@@ -169,7 +194,13 @@ void WaypointTracker::PointAwayFromCentre() {
                                        : engine::Vector3(x, y, 0.0F);
     const engine::Vector3 at = transform()->Position();
     const float angle = std::atan2(at.y - centre.y, at.x - centre.x) * kRadiansToDegrees;
-    transform()->SetRotation(engine::Quaternion::Euler(0.0F, 0.0F, angle - 90.0F));
+    TurnIfTurned(*transform(), engine::Quaternion::Euler(0.0F, 0.0F, angle - 90.0F));
+}
+
+void WaypointTracker::KeepSecondaryUpright() {
+    if (engine::Image* image = secondaryImage.Get()) {
+        TurnIfTurned(*image->transform(), engine::Quaternion::identity);
+    }
 }
 
 // A far target pulses, a near one idles; exactly at the start distance nothing changes.

@@ -81,6 +81,8 @@ private:
     void ApplyLook(std::shared_ptr<const engine::Sprite> spriteOverride);
     void Track(engine::Transform& target);
     void PointAwayFromCentre();
+    // The secondary image stays upright on screen whichever way the marker points.
+    void KeepSecondaryUpright();
     void UpdatePulsation(const engine::Transform& target);
     void Play(const engine::ClipTransition& clip);
     void SetAlpha(float alpha);

@@ -119,6 +119,47 @@ TEST_F(PathFollowerTest, SlowsWhileTurningAndStopsWhenStoppedOrNotAllowedToMove)
     EXPECT_EQ(agent->PathPoints().front(), map.CellCenter(4, 0));
 }
 
+// Each frame's step starts where the object stands then, in the world, whoever put it there.
+TEST_F(PathFollowerTest, AStepStartsWhereTheObjectWasPutSinceTheLastFrame) {
+    const GridMap map(std::vector<std::string>(9, std::string(9, '.')));
+    Build(map);
+    const struct {
+        const char* put;
+        bool underParent;
+        bool parentMoves;
+    } cases[] = {
+        {"pushed aside itself", false, false},
+        {"pushed aside under a parent", true, false},
+        {"carried by its parent", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.put);
+        PathFollower* agent = Agent(map.CellCenter(0, 4), 90.0f);
+        Transform* parent = world.CreateGameObject("Carrier")->transform();
+        parent->SetPosition({0.5f, 0.0f, 0.25f});
+        parent->SetEulerAngles({0.0f, 30.0f, 0.0f});
+        if (c.underParent) {
+            agent->transform()->SetParent(parent);
+        }
+        agent->maxSpeed = 2.0f;
+        agent->slowWhenNotFacing = false;
+        agent->SetDestination(map.CellCenter(8, 4));
+        Step(kDt);
+        const Vector3 aside{0.0f, 0.0f, 1.0f};
+        if (c.parentMoves) {
+            parent->SetPosition(parent->Position() + aside);
+        } else {
+            agent->transform()->SetPosition(agent->Position() + aside);
+        }
+        const Vector3 put = agent->Position();
+        Step(kDt);
+        const float moved = Vector3::Distance(put, agent->Position());
+        EXPECT_NEAR(moved, agent->maxSpeed * kDt, 1e-4f);
+        EXPECT_NEAR(agent->Velocity().Magnitude(), agent->maxSpeed, 1e-2f);
+        agent->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(PathFollowerTest, AnAgentWaitingForAGraphSaysSoOnceAndWalksWhenOneComes) {
     const GridMap map(std::vector<std::string>(3, std::string(6, '.')));
     PathFollower* agent = Agent(map.CellCenter(0, 1), 90.0f);

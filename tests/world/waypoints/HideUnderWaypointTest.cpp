@@ -23,9 +23,11 @@ protected:
         hide->canvasGroup = button;
         hide->transformToCheck = rect;
         hide->Construct(configs.service, provider);
+        buttonRect = rect;
     }
 
     engine::CanvasGroup* button = nullptr;
+    engine::RectTransform* buttonRect = nullptr;
 };
 
 TEST_F(HideUnderWaypointTest, AnElementUnderAVisibleMarkerDimsAndComesBack) {
@@ -53,6 +55,44 @@ TEST_F(HideUnderWaypointTest, AMarkerElsewhereOrFadedOutLeavesTheElementAlone) {
     TrackerOf("ahead")->transform()->SetPosition({100.0F, 400.0F, 0.0F});
     Run(0.2F);
     EXPECT_NEAR(button->Alpha(), 1.0F, 1e-4F);
+}
+
+// The element's rectangle is worked out once per look over all the markers, and again for
+// the next look.
+TEST_F(HideUnderWaypointTest, AnyOfSeveralMarkersCoversTheElementUntilItMovesAway) {
+    const struct {
+        const char* markers;
+        bool eastFirst;
+        bool behind;
+        bool dimmed;
+    } cases[] = {
+        {"the covering one first", false, true, true},
+        {"the covering one after another", true, true, true},
+        {"none covering", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.markers);
+        buttonRect->SetPosition({100.0F, 400.0F, 0.0F});
+        if (c.eastFirst) {
+            manager->AddWaypoint("east", &TargetAt({100.0F, 0.0F, 10.0F}), WaypointType::Simple,
+                                 nullptr, false);
+        }
+        if (c.behind) {
+            manager->AddWaypoint("behind", &TargetBehind(), WaypointType::Simple, nullptr, false);
+        }
+        if (!c.eastFirst) {
+            manager->AddWaypoint("east", &TargetAt({100.0F, 0.0F, 10.0F}), WaypointType::Simple,
+                                 nullptr, false);
+        }
+        Run(0.2F);
+        EXPECT_NEAR(button->Alpha(), c.dimmed ? HideUnderWaypoint::FADE_VALUE : 1.0F, 1e-4F);
+        buttonRect->SetPosition({960.0F, 540.0F, 0.0F});
+        Run(0.2F);
+        EXPECT_NEAR(button->Alpha(), 1.0F, 1e-4F) << "moved away from every marker";
+        manager->RemoveWaypoint("east", false);
+        manager->RemoveWaypoint("behind", false);
+        Run(0.2F);
+    }
 }
 
 }  // namespace
