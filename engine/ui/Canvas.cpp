@@ -9,6 +9,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PoseIfChanged.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 
@@ -105,11 +106,13 @@ void Canvas::Refresh() {
     rect->SetAnchors(Vector2::zero, Vector2::zero);
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(pixels / scaleFactor_);
+    // Refreshed every frame, mostly to the pose it holds: setting that again would mark the
+    // whole interface moved each frame.
     Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.Get() : nullptr;
     if (camera == nullptr) {
-        rect->SetRotation(Quaternion::identity);
-        rect->SetLocalScale(Vector3(scaleFactor_, scaleFactor_, scaleFactor_));
-        rect->SetPosition(Vector3(pixels * 0.5f));
+        TurnIfTurned(*rect, Quaternion::identity);
+        ScaleIfScaled(*rect, Vector3(scaleFactor_, scaleFactor_, scaleFactor_));
+        PlaceIfMoved(*rect, Vector3(pixels * 0.5f));
         return;
     }
     const float viewHeight =
@@ -118,9 +121,9 @@ void Canvas::Refresh() {
             : 2.0f * planeDistance * std::tan(camera->fieldOfView * 0.5f * DegreesToRadians);
     const float scale = viewHeight / pixels.y * scaleFactor_;
     const Transform& eye = *camera->transform();
-    rect->SetRotation(eye.Rotation());
-    rect->SetLocalScale(Vector3(scale, scale, scale));
-    rect->SetPosition(eye.Position() + eye.Forward() * planeDistance);
+    TurnIfTurned(*rect, eye.Rotation());
+    ScaleIfScaled(*rect, Vector3(scale, scale, scale));
+    PlaceIfMoved(*rect, eye.Position() + eye.Forward() * planeDistance);
 }
 
 Canvas* Canvas::NearestCanvas(const Component& component) {

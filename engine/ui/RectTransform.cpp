@@ -2,6 +2,7 @@
 
 #include "engine/core/CachedCast.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PoseIfChanged.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -143,7 +144,7 @@ void RectTransform::Place() {
     Adopt();
     const Vector2 local = AnchorReference() + anchoredPosition_;
     placing_ = true;
-    SetLocalPosition({local.x, local.y, localPosition_.z});
+    PlaceLocallyIfMoved(*this, {local.x, local.y, localPosition_.z});
     placing_ = false;
     NotifySizeChanged();
 }

@@ -1,7 +1,6 @@
 #include "world/waypoints/WaypointTracker.h"
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "engine/animation/AnimationPlayer.h"
@@ -9,6 +8,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PoseIfChanged.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -22,32 +22,6 @@ namespace game {
 namespace {
 constexpr float kRadiansToDegrees = 57.29578F;
 constexpr float kCentreDepth = 5.0F;
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-// The canvas marks the whole HUD moved every frame, while a marker mostly stays put: each
-// pose is worked out as setting it would, and set only when it differs bit for bit from the
-// one held, since setting it again would only mark it moved.
-void PlaceIfMoved(engine::Transform& transform, const engine::Vector3& position) {
-    const engine::Transform* parent = transform.Parent();
-    const engine::Vector3 local =
-        parent == nullptr ? position : parent->InverseTransformPoint(position);
-    if (!SameBits(local, transform.LocalPosition())) {
-        transform.SetLocalPosition(local);
-    }
-}
-
-void TurnIfTurned(engine::Transform& transform, const engine::Quaternion& rotation) {
-    const engine::Transform* parent = transform.Parent();
-    const engine::Quaternion local =
-        parent == nullptr ? rotation : engine::Quaternion::Inverse(parent->Rotation()) * rotation;
-    if (!SameBits(local.Normalized(), transform.LocalRotation())) {
-        transform.SetLocalRotation(local);
-    }
-}
 }  // namespace
 
 WaypointTracker::~WaypointTracker() = default;
@@ -181,7 +155,7 @@ void WaypointTracker::Track(engine::Transform& target) {
     if (!near) {
         return;
     }
-    PlaceIfMoved(*transform(), place.clampedUiPosition);
+    engine::PlaceIfMoved(*transform(), place.clampedUiPosition);
     PointAwayFromCentre();
 }
 
@@ -194,12 +168,12 @@ void WaypointTracker::PointAwayFromCentre() {
                                        : engine::Vector3(x, y, 0.0F);
     const engine::Vector3 at = transform()->Position();
     const float angle = std::atan2(at.y - centre.y, at.x - centre.x) * kRadiansToDegrees;
-    TurnIfTurned(*transform(), engine::Quaternion::Euler(0.0F, 0.0F, angle - 90.0F));
+    engine::TurnIfTurned(*transform(), engine::Quaternion::Euler(0.0F, 0.0F, angle - 90.0F));
 }
 
 void WaypointTracker::KeepSecondaryUpright() {
     if (engine::Image* image = secondaryImage.Get()) {
-        TurnIfTurned(*image->transform(), engine::Quaternion::identity);
+        engine::TurnIfTurned(*image->transform(), engine::Quaternion::identity);
     }
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -145,6 +150,64 @@ TEST_F(RectLayoutTest, CameraCanvasLiesInFrontOfItsCamera) {
     EXPECT_NEAR(screen.x, 40, 1e-2f);
     EXPECT_NEAR(screen.y, 20, 1e-2f);
     EXPECT_NEAR(screen.z, 10, 1e-3f);
+}
+
+// The root canvas is refreshed every frame. A frame that finds it where it is must leave the
+// interface unmoved (a moved root marks every rectangle under it moved), and one that finds the
+// screen, the scale or the camera changed must still follow it.
+TEST_F(RectLayoutTest, FramesMoveTheRootCanvasOnlyWhenWhatItFollowsChanged) {
+    Camera* camera = scene.GetWorld().CreateGameObject("UiCamera")->AddComponent<Camera>();
+    camera->transform()->SetPosition({0, 0, -50});
+    struct Case {
+        const char* name;
+        bool cameraCanvas;
+        std::function<void()> change;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", false, [] {}, false},
+        {"nothing changed, camera canvas", true, [] {}, false},
+        {"screen resized", false, [] { Screen::SetSize(500, 200); }, true},
+        {"camera moved", true,
+         [camera] {
+             camera->transform()->SetPosition({3, 0, -50});
+         },
+         true},
+        {"camera turned", true,
+         [camera] { camera->transform()->SetRotation(Quaternion::Euler(0, 10, 0)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetSize(400, 200);
+        camera->transform()->SetPositionAndRotation({0, 0, -50}, Quaternion::identity);
+        scene.RootCanvas().planeDistance = 10.0f;
+        scene.RootCanvas().SetWorldCamera(camera);
+        scene.RootCanvas().SetRenderMode(c.cameraCanvas ? RenderMode::ScreenSpaceCamera
+                                                        : RenderMode::ScreenSpaceOverlay);
+        RectTransform& child = scene.AddRect(c.name);
+        child.SetAnchors({0, 0}, {0, 0});
+        child.SetSizeDelta({40, 20});
+        child.SetAnchoredPosition({30, 10});
+        scene.Step();
+
+        c.change();
+        const std::uint64_t before = scene.GetWorld().PoseVersion();
+        scene.Step();
+        EXPECT_EQ(scene.GetWorld().PoseVersion() != before, c.moves);
+        // Wherever the root went, the child keeps its place in it.
+        const RectTransform& root = scene.CanvasRect();
+        ExpectNear(root.Size(), Vector2(static_cast<float>(Screen::Width()),
+                                        static_cast<float>(Screen::Height())));
+        ExpectNear(child.AnchoredPosition(), {30, 10});
+        const Vector3 corner = root.InverseTransformPoint(child.GetWorldCorners()[0]);
+        ExpectNear(Vector2(corner), Vector2(10, 0) - root.Size() * 0.5f);
+        if (c.cameraCanvas) {
+            const Vector3 eye = camera->transform()->Position();
+            const Vector3 centre = eye + camera->transform()->Forward() * 10.0f;
+            EXPECT_NEAR(Vector3::Distance(root.Position(), centre), 0.0f, 1e-4f);
+        }
+    }
+    Screen::SetSize(400, 200);
 }
 
 TEST_F(RectLayoutTest, CanvasGroupsCombineThroughParents) {
