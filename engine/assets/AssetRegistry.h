@@ -12,6 +12,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetLoadError.h"
+#include "engine/assets/FileText.h"
 #include "engine/assets/LoadedAsset.h"
 #include "engine/schema/References.h"
 #include "engine/schema/TypeRegistry.h"
@@ -160,7 +161,7 @@ private:
     std::set<std::string, std::less<>> refusedForContent_;  // templates, at their last read
     // A file is read while the ones that refer to it are still held, so each nesting level of
     // reads has a buffer of its own, kept from load to load (a deque keeps them in place).
-    std::deque<std::string> readBuffers_;
+    std::deque<ReadBuffer> readBuffers_;
     std::size_t readDepth_ = 0;
     int latencyFrames_ = 0;
     std::map<std::string, std::string, std::less<>> forcedFailures_;
