@@ -29,25 +29,11 @@ public:
     };
 
     const Box& BoxOf(const btCollisionObjectWrapper& wrap, Box& scratch) {
-        Kept* kept = Find(wrap);
-        if (kept == nullptr) {
-            return scratch = WorkOutBox(wrap);
-        }
-        if (!kept->box.For(wrap, dispatch_)) {
-            kept->box.Keep(wrap, dispatch_, WorkOutBox(wrap));
-        }
-        return kept->box.value;
+        return Reuse(&Kept::box, wrap, scratch, &WorkOutBox);
     }
 
     const Child& ChildOf(const btCollisionObjectWrapper& compoundWrap, Child& scratch) {
-        Kept* kept = Find(compoundWrap);
-        if (kept == nullptr) {
-            return scratch = WorkOutChild(compoundWrap);
-        }
-        if (!kept->child.For(compoundWrap, dispatch_)) {
-            kept->child.Keep(compoundWrap, dispatch_, WorkOutChild(compoundWrap));
-        }
-        return kept->child.value;
+        return Reuse(&Kept::child, compoundWrap, scratch, &WorkOutChild);
     }
 
     // Marks a dispatch while it lives: the boxes kept from the one before are stale.
@@ -88,6 +74,21 @@ private:
     // Slots come in blocks that never move, so an answer outlives a later slot's first use.
     static constexpr std::size_t kBlock = 64;
     using Block = std::array<Kept, kBlock>;
+
+    // The body's kept answer for this dispatch, worked out on its first ask.
+    template <typename T>
+    const T& Reuse(Part<T> Kept::*part, const btCollisionObjectWrapper& wrap, T& scratch,
+                   T (*workOut)(const btCollisionObjectWrapper&)) {
+        Kept* kept = Find(wrap);
+        if (kept == nullptr) {
+            return scratch = workOut(wrap);
+        }
+        Part<T>& held = kept->*part;
+        if (!held.For(wrap, dispatch_)) {
+            held.Keep(wrap, dispatch_, workOut(wrap));
+        }
+        return held.value;
+    }
 
     static Box WorkOutBox(const btCollisionObjectWrapper& wrap);
     static Child WorkOutChild(const btCollisionObjectWrapper& compoundWrap);
