@@ -23,7 +23,7 @@ class TreeInstance;
 //   OnAwake      once per tree instance, before its first run
 //   OnStart      each time the task begins
 //   OnUpdate     each tick while it runs; a task that does not override it succeeds at once
-//   OnFixedUpdate each fixed step while it runs
+//   OnFixedUpdate each fixed step while it runs, for a task whose TakesFixedUpdate is true
 //   OnEnd        when it finishes or is aborted, exactly once per start
 class Task {
 public:
@@ -48,6 +48,8 @@ protected:
     virtual void OnStart() {}
     virtual TaskStatus OnUpdate() { return TaskStatus::Success; }
     virtual void OnFixedUpdate() {}
+    // Asked once when the tree is built: trees visit only these tasks at fixed steps.
+    virtual bool TakesFixedUpdate() const { return false; }
     virtual void OnEnd() {}
 
     // A routine owned by the tree's host: it outlives this task and stops with the host's

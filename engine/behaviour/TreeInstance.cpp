@@ -89,6 +89,9 @@ Task* TreeInstance::Build(const TaskNode& node, ParentTask* parent, ReadContext&
     task->tree_ = this;
     task->parent_ = parent;
     tasks_.push_back(std::move(owned));
+    if (task->TakesFixedUpdate()) {
+        fixedUpdateTasks_.push_back(task);
+    }
     if (!node.type->schema->ReadObject(node.fields, node.type->fields(task), context)) {
         return nullptr;
     }
@@ -197,7 +200,7 @@ void TreeInstance::FixedTick() {
         return;
     }
     RunHooks("fixed update", [this] {
-        for (const auto& task : tasks_) {
+        for (Task* task : fixedUpdateTasks_) {
             if (task->status_ == TaskStatus::Running) {
                 task->OnFixedUpdate();
             }

@@ -54,7 +54,7 @@ public:
     TaskStatus Status() const { return root_->Status(); }
 
     void Tick();
-    // OnFixedUpdate on every running task, parents first.
+    // OnFixedUpdate on every running task that takes fixed updates, parents first.
     void FixedTick();
 
     // Every task, parents before children, in child order.
@@ -97,6 +97,7 @@ private:
     TreeHost* host_;
     VariableSet variables_;
     std::vector<std::unique_ptr<Task>> tasks_;
+    std::vector<Task*> fixedUpdateTasks_;  // in the order of tasks_
     Task* root_ = nullptr;
     bool awake_ = false;
     bool awakeFailed_ = false;

@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/camera/Screen.h"
@@ -16,6 +17,11 @@ constexpr float MinimumDepth = 1e-6f;
 std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
+}
+
+// Bitwise, so a signed zero or NaN field of view is never taken for another value.
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 float SafeDepth(float depth) {
@@ -73,13 +79,28 @@ void Camera::SetTargetSize(int width, int height) {
 }
 
 Vector2 Camera::HalfExtents() const {
+    const int width = PixelWidth();
+    const int height = PixelHeight();
+    if (heldExtents_ && SameBits(heldExtents_->fieldOfView, fieldOfView) &&
+        heldExtents_->orthographic == orthographic &&
+        SameBits(heldExtents_->orthographicSize, orthographicSize) &&
+        heldExtents_->pixelWidth == width && heldExtents_->pixelHeight == height) {
+        return heldExtents_->half;
+    }
     const float halfHeight =
         orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * DegreesToRadians);
-    return {halfHeight * Aspect(), halfHeight};
+    const Vector2 half{halfHeight * Aspect(), halfHeight};
+    heldExtents_ = HeldExtents{fieldOfView, orthographic, orthographicSize, width, height, half};
+    return half;
 }
 
 Vector3 Camera::ToView(const Vector3& world) const {
-    return Quaternion::Inverse(transform()->Rotation()) * (world - transform()->Position());
+    const Transform* pose = transform();
+    if (!heldPose_ || pose->PoseChangedSince(heldPose_->stamp)) {
+        heldPose_ = HeldPose{GetWorld().PoseVersion(), pose->Position(),
+                             Quaternion::Inverse(pose->Rotation())};
+    }
+    return heldPose_->inverseRotation * (world - heldPose_->position);
 }
 
 Vector3 Camera::FromView(const Vector3& view) const {

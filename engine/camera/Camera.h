@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/camera/Plane.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -73,6 +75,24 @@ private:
     Vector3 FromView(const Vector3& view) const;
 
     std::optional<std::pair<int, int>> targetSize_;
+
+    // What the view depends on, kept while its inputs stay the same: many points are projected
+    // each frame through a camera that seldom changes.
+    struct HeldPose {
+        std::uint64_t stamp = 0;
+        Vector3 position;
+        Quaternion inverseRotation;
+    };
+    struct HeldExtents {
+        float fieldOfView = 0.0f;
+        bool orthographic = false;
+        float orthographicSize = 0.0f;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        Vector2 half;
+    };
+    mutable std::optional<HeldPose> heldPose_;
+    mutable std::optional<HeldExtents> heldExtents_;
 };
 
 }  // namespace engine

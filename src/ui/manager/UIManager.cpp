@@ -133,8 +133,7 @@ void UIManager::Register(std::type_index type, Dialog& dialog) {
                            engine::ShortTypeNameOf(dialog) + " is registered already");
         return;
     }
-    dialogs_.push_back(
-        {type, engine::QualifiedName(typeid(dialog)), engine::Ref<Dialog>(&dialog), {}});
+    AddEntry({type, engine::QualifiedName(typeid(dialog)), engine::Ref<Dialog>(&dialog), {}});
 }
 
 void UIManager::RegisterOnFirstUse(DialogOnFirstUse& place) {
@@ -147,8 +146,12 @@ void UIManager::RegisterOnFirstUse(DialogOnFirstUse& place) {
                            place.dialogType + " is registered already");
         return;
     }
-    dialogs_.push_back(
-        {*type, engine::QualifiedName(*type), {}, engine::Ref<DialogOnFirstUse>(&place)});
+    AddEntry({*type, engine::QualifiedName(*type), {}, engine::Ref<DialogOnFirstUse>(&place)});
+}
+
+void UIManager::AddEntry(Entry entry) {
+    entriesByType_[entry.type].push_back(dialogs_.size());
+    dialogs_.push_back(std::move(entry));
 }
 
 bool UIManager::IsRegistered(std::type_index type) const {
@@ -214,8 +217,12 @@ void UIManager::SortChildDialogsInHierarchy() {
 }
 
 Dialog* UIManager::FindDialog(std::type_index type) const {
-    for (std::size_t i = 0; i < dialogs_.size(); ++i) {
-        if (dialogs_[i].type == type && (dialogs_[i].dialog || dialogs_[i].onFirstUse)) {
+    const auto entries = entriesByType_.find(type);
+    if (entries == entriesByType_.end()) {
+        return nullptr;
+    }
+    for (const std::size_t i : entries->second) {
+        if (dialogs_[i].dialog || dialogs_[i].onFirstUse) {
             return DialogOf(i);
         }
     }

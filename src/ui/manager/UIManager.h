@@ -2,6 +2,7 @@
 
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -127,6 +128,7 @@ private:
     void InitDialog(Dialog& dialog);
     void Register(std::type_index type, Dialog& dialog);
     void RegisterOnFirstUse(DialogOnFirstUse& place);
+    void AddEntry(Entry entry);
     // The entry's dialog, built first if it waits for its first use.
     Dialog* DialogOf(std::size_t index) const;
     Dialog* BuildOnFirstUse(std::size_t index);
@@ -147,6 +149,8 @@ private:
     std::vector<engine::Ref<engine::GraphicRaycaster>> graphicRaycasters_;
     std::vector<std::type_index> getDialogRequests_;
     std::vector<Entry> dialogs_;
+    // Each class's entries in list order: looked up every frame by the buildings.
+    std::unordered_map<std::type_index, std::vector<std::size_t>> entriesByType_;
     bool isInteractable_ = true;
     bool isInitialized_ = false;
     engine::Event<Dialog&> onDialogOpened_;

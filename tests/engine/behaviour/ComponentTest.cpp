@@ -47,6 +47,18 @@ TEST_F(TreeComponentTest, TicksOncePerFrameAndOncePerFixedStepInScaledTime) {
     EXPECT_THAT(Take(), ElementsAre("a.update"));
 }
 
+TEST_F(TreeComponentTest, FixedStepsReachTheRunningTasksThatTakeThemInTreeOrder) {
+    TreeBuilder b("pair");
+    Enemy(Tree(b.Root(ParallelOf(b, {SequenceOf(b, {Act(b, "a", "R")}), Act(b, "b", "R"),
+                                     Act(b, "c", "S")}))
+                   .Build()));
+    Step(0.02f);
+    Take();
+    Step(0.04f);  // "c" succeeded at once, so it gets no fixed steps
+    EXPECT_THAT(Take(),
+                ElementsAre("a.fixed", "b.fixed", "a.fixed", "b.fixed", "a.update", "b.update"));
+}
+
 TEST_F(TreeComponentTest, DisableEndsRunningTasksAndEnableStartsAgainFromTheRoot) {
     auto* component = Enemy(Looping("a"));
     Step(0.02f);

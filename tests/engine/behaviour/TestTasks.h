@@ -52,6 +52,7 @@ protected:
     void OnStart() override { Journal::Note(label, "start"); }
     TaskStatus OnUpdate() override;
     void OnFixedUpdate() override { Journal::Note(label, "fixed"); }
+    bool TakesFixedUpdate() const override { return true; }
     void OnEnd() override;
 
 private:

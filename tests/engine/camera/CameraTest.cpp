@@ -81,6 +81,65 @@ TEST_F(CameraTest, FrustumTestOfBoxes) {
     }
 }
 
+// A camera that has already projected a point must answer, after any change, exactly as one
+// that never projected before.
+TEST_F(CameraTest, AProjectionAfterAChangeMatchesAFreshCameraExactly) {
+    struct Case {
+        const char* change;
+        void (*apply)(Camera& camera, Transform& rig);
+    };
+    // Each change sets absolute values, so applying it twice is the same as once.
+    const Case cases[] = {
+        {"moved",
+         [](Camera& c, Transform&) {
+             c.transform()->SetPosition({2, -1, -6});
+         }},
+        {"turned",
+         [](Camera& c, Transform&) {
+             c.transform()->SetEulerAngles({10, 25, 5});
+         }},
+        {"parent moved",
+         [](Camera&, Transform& rig) {
+             rig.SetPosition({-3, 4, 1});
+         }},
+        {"parent turned",
+         [](Camera&, Transform& rig) {
+             rig.SetEulerAngles({0, -30, 0});
+         }},
+        {"field of view", [](Camera& c, Transform&) { c.fieldOfView = 35.0f; }},
+        {"orthographic", [](Camera& c, Transform&) { c.orthographic = true; }},
+        {"screen resized", [](Camera&, Transform&) { Screen::SetSize(300, 100); }},
+        {"target size", [](Camera& c, Transform&) { c.SetTargetSize(50, 80); }},
+    };
+    const Vector3 point{3.5f, -1.25f, 12.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Screen::SetSize(200, 100);
+        World caseWorld;
+        Transform* rig = caseWorld.CreateGameObject("Rig")->transform();
+        rig->SetPosition({1, 2, 3});
+        const auto makeCamera = [&] {
+            Camera* made = caseWorld.CreateGameObject("Camera")->AddComponent<Camera>();
+            made->transform()->SetParent(rig, false);
+            made->transform()->SetLocalPosition({0, 1, -4});
+            made->fieldOfView = 70.0f;
+            made->orthographicSize = 3.0f;
+            return made;
+        };
+        Camera* used = makeCamera();
+        const Vector3 before = used->WorldToViewportPoint(point);
+        c.apply(*used, *rig);
+        Camera* fresh = makeCamera();
+        c.apply(*fresh, *rig);
+        const Vector3 expected = fresh->WorldToViewportPoint(point);
+        const Vector3 actual = used->WorldToViewportPoint(point);
+        EXPECT_FALSE(expected.x == before.x && expected.y == before.y && expected.z == before.z);
+        EXPECT_EQ(actual.x, expected.x);
+        EXPECT_EQ(actual.y, expected.y);
+        EXPECT_EQ(actual.z, expected.z);
+    }
+}
+
 TEST_F(CameraTest, MainIsTheEnabledTaggedCamera) {
     EXPECT_EQ(Camera::Main(), nullptr);
     camera->gameObject()->SetTag("MainCamera");

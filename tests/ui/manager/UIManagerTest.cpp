@@ -95,6 +95,27 @@ TEST_F(UIManagerTest, TwoRequestsInOneFrameCreateOneDialogClosedAtItsTablePlace)
     EXPECT_THAT(DialogOrder(), ElementsAre("Loose", "Kind1", Kind2Address, "Kind3", Kind4Address));
 }
 
+TEST_F(UIManagerTest, ALookupFollowsDialogsMadeDestroyedAndReplaced) {
+    const std::type_index made = typeid(Kind<2>);
+    EXPECT_EQ(manager->FindDialog(made), nullptr);
+    Kind<2>* first = Finish(manager->GetDialogAsync<Kind<2>>());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(manager->FindDialog(made), first);
+
+    first->gameObject()->Destroy();
+    kind1->gameObject()->Destroy();
+    scene.Step();
+    EXPECT_EQ(manager->FindDialog(made), nullptr);
+    EXPECT_EQ(manager->FindDialog(typeid(Kind<1>)), nullptr);
+    EXPECT_EQ(manager->FindDialog(typeid(Kind<3>)), kind3);
+
+    // The replacement is made afresh and found in place of the destroyed one.
+    Kind<2>* replacement = Finish(manager->GetDialogAsync<Kind<2>>());
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_EQ(factory.calls.size(), 2u);
+    EXPECT_EQ(manager->FindDialog(made), replacement);
+}
+
 TEST_F(UIManagerTest, OpenDialogAsyncReturnsTheDialogOpenAndRelaysItsOpening) {
     std::vector<const Dialog*> opened;
     manager->OnDialogOpened().Subscribe([&](Dialog& d) { opened.push_back(&d); });

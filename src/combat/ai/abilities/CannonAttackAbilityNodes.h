@@ -52,6 +52,7 @@ protected:
     void OnStart() override;
     engine::behaviour::TaskStatus OnUpdate() override;
     void OnFixedUpdate() override;
+    bool TakesFixedUpdate() const override { return true; }
     void OnEnd() override;
 
 private:
