@@ -218,8 +218,8 @@ void TreeInstance::Tick() {
 }
 
 void TreeInstance::FixedTick() {
-    if (!running_ || ticking_) {
-        return;
+    if (!running_ || ticking_ || fixedUpdateTasks_.empty()) {
+        return;  // with no hooks to run, no stop or start can be asked for
     }
     RunHooks("fixed update", [this] {
         for (Task* task : fixedUpdateTasks_) {
