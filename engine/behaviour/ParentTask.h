@@ -26,6 +26,7 @@ public:
     virtual void OnConditionalAbort(int childIndex);
 
     // Every unfinished child runs in each tick (a parallel) instead of one after another.
+    // Asked once when the tree is built.
     virtual bool RunsChildrenTogether() const { return false; }
 
     static void Describe(Schema<ParentTask>& s) { s.Base<Task>(); }
@@ -39,6 +40,12 @@ protected:
 private:
     friend class TreeInstance;
 
+    // A condition re-checked before resuming a child behind `child`, in child order.
+    struct AbortWatch {
+        int child;
+        Task* condition;
+    };
+
     std::vector<Task*> children_;
     int currentChild_ = 0;
     TaskStatus executionStatus_ = TaskStatus::Inactive;
@@ -46,8 +53,12 @@ private:
     int runningChild_ = -1;  // the serial child being resumed
     TaskStatus lastChildStatus_ = TaskStatus::Inactive;
     bool abortsSelf_ = false;  // re-checks its earlier conditional children
+    bool together_ = false;    // RunsChildrenTogether()
     // The conditions a parent of this one re-checks while it runs a later branch.
     std::vector<Task*> lowerPriorityWatch_;
+    // What this parent re-checks before resuming its running child, so ticks skip the
+    // children that have nothing to re-check.
+    std::vector<AbortWatch> abortWatch_;
 };
 
 // Exactly one child.

@@ -63,8 +63,9 @@ private:
     TreeInstance* tree_ = nullptr;
     ParentTask* parent_ = nullptr;
     TaskStatus status_ = TaskStatus::Inactive;
-    std::uint64_t startStamp_ = 0;  // order of the last start within the instance
-    std::uint64_t startTick_ = 0;   // tick of the last start
+    TaskKind kind_ = TaskKind::Action;  // Kind(), asked once when the tree is built
+    std::uint64_t startStamp_ = 0;      // order of the last start within the instance
+    std::uint64_t startTick_ = 0;       // tick of the last start
 };
 
 class Action : public Task {

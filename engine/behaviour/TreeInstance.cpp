@@ -9,8 +9,7 @@
 namespace engine::behaviour {
 namespace {
 
-bool IsParent(const Task& task) {
-    const TaskKind kind = task.Kind();
+bool IsParent(TaskKind kind) {
     return kind == TaskKind::Decorator || kind == TaskKind::Composite;
 }
 
@@ -88,6 +87,7 @@ Task* TreeInstance::Build(const TaskNode& node, ParentTask* parent, ReadContext&
     Task* task = owned.get();
     task->tree_ = this;
     task->parent_ = parent;
+    task->kind_ = task->Kind();
     tasks_.push_back(std::move(owned));
     if (task->TakesFixedUpdate()) {
         fixedUpdateTasks_.push_back(task);
@@ -95,8 +95,9 @@ Task* TreeInstance::Build(const TaskNode& node, ParentTask* parent, ReadContext&
     if (!node.type->schema->ReadObject(node.fields, node.type->fields(task), context)) {
         return nullptr;
     }
-    if (IsParent(*task)) {
+    if (IsParent(task->kind_)) {
         auto& self = static_cast<ParentTask&>(*task);
+        self.together_ = self.RunsChildrenTogether();
         for (const TaskNode& child : node.children) {
             Task* built = Build(child, &self, context);
             if (built == nullptr) {
@@ -120,13 +121,34 @@ void TreeInstance::Watch() {
             continue;
         }
         for (Task* child : composite->children_) {
-            if (child->Kind() == TaskKind::Conditional) {
+            if (child->kind_ == TaskKind::Conditional) {
                 composite->lowerPriorityWatch_.push_back(child);
             } else if (auto* inner = dynamic_cast<Composite*>(child);
                        inner != nullptr && AbortsLowerPriority(inner->abortType)) {
                 composite->lowerPriorityWatch_.insert(composite->lowerPriorityWatch_.end(),
                                                       inner->lowerPriorityWatch_.begin(),
                                                       inner->lowerPriorityWatch_.end());
+            }
+        }
+    }
+    for (const auto& task : tasks_) {
+        if (IsParent(task->kind_)) {
+            CollectAbortWatch(static_cast<ParentTask&>(*task));
+        }
+    }
+}
+
+void TreeInstance::CollectAbortWatch(ParentTask& parent) {
+    const int count = static_cast<int>(parent.children_.size());
+    for (int index = 0; index < count; ++index) {
+        Task* child = parent.children_[index];
+        if (child->kind_ == TaskKind::Conditional) {
+            if (parent.abortsSelf_) {
+                parent.abortWatch_.push_back({index, child});
+            }
+        } else if (IsParent(child->kind_)) {
+            for (Task* condition : static_cast<ParentTask*>(child)->lowerPriorityWatch_) {
+                parent.abortWatch_.push_back({index, condition});
             }
         }
     }
@@ -196,8 +218,8 @@ void TreeInstance::Tick() {
 }
 
 void TreeInstance::FixedTick() {
-    if (!running_ || ticking_) {
-        return;
+    if (!running_ || ticking_ || fixedUpdateTasks_.empty()) {
+        return;  // with no hooks to run, no stop or start can be asked for
     }
     RunHooks("fixed update", [this] {
         for (Task* task : fixedUpdateTasks_) {
@@ -248,9 +270,9 @@ TaskStatus TreeInstance::Execute(Task& task) {
         }
     }
     TaskStatus status;
-    if (IsParent(task)) {
+    if (IsParent(task.kind_)) {
         auto& parent = static_cast<ParentTask&>(task);
-        status = parent.RunsChildrenTogether() ? RunTogether(parent) : RunSerial(parent);
+        status = parent.together_ ? RunTogether(parent) : RunSerial(parent);
     } else {
         status = task.OnUpdate();
     }
@@ -264,7 +286,7 @@ void TreeInstance::Begin(Task& task) {
     task.status_ = TaskStatus::Running;
     task.startStamp_ = ++starts_;
     task.startTick_ = tick_;
-    if (IsParent(task)) {
+    if (IsParent(task.kind_)) {
         auto& parent = static_cast<ParentTask&>(task);
         parent.currentChild_ = 0;
         parent.executionStatus_ = TaskStatus::Inactive;
@@ -282,7 +304,7 @@ TaskStatus TreeInstance::Finish(Task& task, TaskStatus status) {
 }
 
 TaskStatus TreeInstance::RunSerial(ParentTask& parent) {
-    if (parent.runningChild_ >= 0 && !CheckAborts(parent)) {
+    if (parent.runningChild_ >= 0 && !(WatchesBeforeRunning(parent) && CheckAborts(parent))) {
         const TaskStatus status = Execute(*parent.children_[parent.runningChild_]);
         if (stopRequested_ || status == TaskStatus::Running) {
             return TaskStatus::Running;
@@ -356,19 +378,18 @@ bool TreeInstance::Changed(Task& condition, const ParentTask& parent) {
     return changed;
 }
 
+bool TreeInstance::WatchesBeforeRunning(const ParentTask& parent) {
+    return !parent.abortWatch_.empty() && parent.abortWatch_.front().child < parent.runningChild_;
+}
+
 bool TreeInstance::CheckAborts(ParentTask& parent) {
-    for (int index = 0; index < parent.runningChild_; ++index) {
-        Task& child = *parent.children_[index];
+    const std::vector<ParentTask::AbortWatch>& watch = parent.abortWatch_;
+    std::size_t next = 0;
+    while (next < watch.size() && watch[next].child < parent.runningChild_) {
+        const int index = watch[next].child;
         bool changed = false;
-        if (child.Kind() == TaskKind::Conditional) {
-            changed = parent.abortsSelf_ && Changed(child, parent);
-        } else if (IsParent(child)) {
-            for (Task* condition : static_cast<ParentTask&>(child).lowerPriorityWatch_) {
-                if (Changed(*condition, parent)) {
-                    changed = true;
-                    break;
-                }
-            }
+        for (; next < watch.size() && watch[next].child == index; ++next) {
+            changed = changed || Changed(*watch[next].condition, parent);
         }
         if (stopRequested_) {
             return true;
@@ -387,7 +408,7 @@ void TreeInstance::Abort(Task& task) {
     if (task.status_ != TaskStatus::Running) {
         return;
     }
-    if (IsParent(task)) {
+    if (IsParent(task.kind_)) {
         AbortChildren(static_cast<ParentTask&>(task));
     }
     task.status_ = TaskStatus::Inactive;

@@ -75,6 +75,7 @@ private:
 
     Task* Build(const TaskNode& node, ParentTask* parent, ReadContext& context);
     void Watch();
+    void CollectAbortWatch(ParentTask& parent);
     template <typename Hooks>
     void RunHooks(const char* what, Hooks hooks);
 
@@ -83,6 +84,8 @@ private:
     TaskStatus RunSerial(ParentTask& parent);
     TaskStatus RunTogether(ParentTask& parent);
     TaskStatus Finish(Task& task, TaskStatus status);
+    // Whether a condition is watched before the running child, so CheckAborts has work.
+    static bool WatchesBeforeRunning(const ParentTask& parent);
     // Aborts the running branch when a watched condition changed; true when it did.
     bool CheckAborts(ParentTask& parent);
     bool Changed(Task& condition, const ParentTask& parent);

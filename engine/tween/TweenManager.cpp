@@ -92,7 +92,8 @@ int TweenManager::EndMatching(Match match, bool complete, bool completeOnly) {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const TweenCore& candidate = *tweens_[i];
-        if (!candidate.Alive() || candidate.Nested() || !match(candidate)) {
+        // The match first: it rules out nearly every tween of a targeted kill.
+        if (!match(candidate) || !candidate.Alive() || candidate.Nested()) {
             continue;
         }
         if (completeOnly && candidate.Infinite()) {

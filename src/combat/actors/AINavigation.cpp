@@ -33,46 +33,50 @@ void AINavigation::OnInit(ActorView& actorView) {
     pathFollower_->maxSpeed = defaultSpeed_;
 }
 
+// Each reads the follower's ref once: the walk calls these every frame for every actor.
 engine::Vector3 AINavigation::Velocity() const {
     // A follower switched off keeps the velocity of its last walk.
-    return pathFollower_ && pathFollower_->Enabled() ? pathFollower_->Velocity()
-                                                     : engine::Vector3::zero;
+    const engine::PathFollower* follower = pathFollower_.Get();
+    return follower != nullptr && follower->Enabled() ? follower->Velocity()
+                                                      : engine::Vector3::zero;
 }
 
 float AINavigation::MaxSpeed() const {
-    return pathFollower_ ? pathFollower_->maxSpeed : 0.0F;
+    const engine::PathFollower* follower = pathFollower_.Get();
+    return follower != nullptr ? follower->maxSpeed : 0.0F;
 }
 
 void AINavigation::SetSpeed(float speed) {
-    if (pathFollower_) {
-        pathFollower_->maxSpeed = speed;
+    if (engine::PathFollower* follower = pathFollower_.Get()) {
+        follower->maxSpeed = speed;
     }
 }
 
 void AINavigation::SetRotationSpeed(float speed) {
-    if (pathFollower_) {
-        pathFollower_->rotationSpeed = speed;
+    if (engine::PathFollower* follower = pathFollower_.Get()) {
+        follower->rotationSpeed = speed;
     }
 }
 
 bool AINavigation::DestinationReached() const {
-    if (!pathFollower_ || !pathFollower_->HasDestination()) {
+    const engine::PathFollower* follower = pathFollower_.Get();
+    if (follower == nullptr || !follower->HasDestination()) {
         return false;
     }
-    return engine::Vector3::Distance(transform()->Position(), pathFollower_->Destination()) <=
-           2.0F * pathFollower_->endReachedDistance;
+    return engine::Vector3::Distance(transform()->Position(), follower->Destination()) <=
+           2.0F * follower->endReachedDistance;
 }
 
 void AINavigation::MoveTo(const engine::Vector3& position) {
-    if (pathFollower_) {
-        pathFollower_->isStopped = false;
-        pathFollower_->SetDestination(position);
+    if (engine::PathFollower* follower = pathFollower_.Get()) {
+        follower->isStopped = false;
+        follower->SetDestination(position);
     }
 }
 
 void AINavigation::Stop() {
-    if (pathFollower_) {
-        pathFollower_->isStopped = true;
+    if (engine::PathFollower* follower = pathFollower_.Get()) {
+        follower->isStopped = true;
     }
 }
 

@@ -105,6 +105,37 @@ TEST_F(AbortTest, NestedLowerPriorityAbortsReachTheOuterSelector) {
             S::Running}));
 }
 
+// The branches before the running one are re-checked in child order, a branch's conditions
+// only up to the first that changed; those behind the running one are not watched.
+TEST_F(AbortTest, OnlyEarlierBranchesAreRecheckedUpToTheirFirstChange) {
+    TreeBuilder b("Watch");
+    b.Variable<bool>("Alarm", true);
+    b.Variable<bool>("Beacon", false);
+    b.Variable<bool>("Later", false);
+    const AbortType lower = AbortType::LowerPriority;
+    auto tree = b.Root(SelectorOf(b, {SequenceOf(b,
+                                                 {Flag(b, "alarm", "Alarm"),
+                                                  Flag(b, "beacon", "Beacon"), Act(b, "flee", "R")},
+                                                 lower),
+                                      Act(b, "idle", "R"),
+                                      SequenceOf(b, {Flag(b, "later", "Later")}, lower)}))
+                    .Build();
+    auto instance = Started(tree);
+    EXPECT_THAT(Run(*instance, 2),
+                ElementsAre(TickRecord{"alarm.start alarm.update alarm.end beacon.start "
+                                       "beacon.update beacon.end idle.start idle.update",
+                                       S::Running},
+                            TickRecord{"alarm.update beacon.update idle.update", S::Running}));
+
+    instance->Variables().Set("Alarm", false);
+    instance->Variables().Set("Beacon", true);
+    instance->Variables().Set("Later", true);
+    EXPECT_THAT(Run(*instance, 1),
+                ElementsAre(TickRecord{"alarm.update idle.end alarm.start alarm.update alarm.end "
+                                       "idle.start idle.update",
+                                       S::Running}));
+}
+
 TEST_F(AbortTest, StopEndsEveryRunningTaskOnceChildrenFirst) {
     TreeBuilder b("Busy");
     auto tree = b.Root(ParallelOf(b, {SequenceOf(b, {Act(b, "a", "R")}), Act(b, "b", "R"),
