@@ -200,18 +200,27 @@ std::span<const RawHit> NearestRayHits::Find(const btDbvtBroadphase& broadphase,
         stack_.resize(nodes);
     }
     BoxWalk walk(ray, stack_.data());
-    if (FanFrom(broadphase, from)) {
-        for (const btDbvtNode* node : fan_) {
-            walk.Push(node, reach);
-        }
-    } else {
+    const bool fanned = FanFrom(broadphase, from);
+    if (!fanned) {
         for (const btDbvt& set : broadphase.m_sets) {
             if (set.m_root != nullptr) {
                 walk.Push(set.m_root, reach);
             }
         }
     }
-    while (const btDbvtNode* leaf = walk.NextLeaf(reach)) {
+    // The fan's nodes are walked nearest first, each once the ones before it are done, as if
+    // all waited on the stack. A box's slab entry is no nearer than its distance but for
+    // rounding, which the shortfall covers, so once one lies beyond reach the rest do too.
+    std::size_t nextFan = fanned ? 0 : fan_.size();
+    for (;;) {
+        const btDbvtNode* leaf = walk.NextLeaf(reach);
+        if (leaf == nullptr) {
+            if (nextFan == fan_.size() || fan_[nextFan].distance > reach + shortfall) {
+                break;
+            }
+            walk.Push(fan_[nextFan++].node, reach);
+            continue;
+        }
         const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!filter.Accepts(object)) {
@@ -278,12 +287,12 @@ void NearestRayHits::OpenFan(const btDbvtBroadphase& broadphase, const btVector3
             below.emplace_back(SquaredDistance(node->volume, origin), node);
         }
     }
-    // Nearest last, so the walk's stack holds it on top.
+    // Nearest first, the order the walk takes them in.
     std::sort(below.begin(), below.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     fan_.clear();
-    for (const auto& [distance, node] : below) {
-        fan_.push_back(node);
+    for (const auto& [squared, node] : below) {
+        fan_.push_back({node, std::sqrt(squared)});
     }
 }
 

@@ -53,8 +53,14 @@ private:
     std::optional<btVector3> fanOrigin_;
     const btDbvtNode* fanRoots_[2] = {nullptr, nullptr};
     std::vector<Opened> opened_;
-    // The nodes just below the opened ones (and the roots not opened), nearest the origin last.
-    std::vector<const btDbvtNode*> fan_;
+    // A node just below the opened ones (or a root not opened), with its box's distance from
+    // the origin.
+    struct FanNode {
+        const btDbvtNode* node;
+        float distance;
+    };
+    // Nearest the origin first.
+    std::vector<FanNode> fan_;
 };
 
 }  // namespace engine::physics_detail

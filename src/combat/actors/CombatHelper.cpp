@@ -18,20 +18,40 @@ namespace {
 
 using Accept = std::function<bool(IDamageable&)>;
 
+// The collider's damageable if it is alive and not the owner.
+IDamageable* LiveOtherOf(const engine::Collider& collider, const IDamageable* owner) {
+    auto* candidate = collider.gameObject()->GetComponent<IDamageable>();
+    return candidate != nullptr && candidate != owner && candidate->Alive() ? candidate : nullptr;
+}
+
 // The damageables of the colliders, each once, in the colliders' order.
 std::vector<IDamageable*> Collect(const std::vector<engine::Collider*>& colliders,
                                   const IDamageable* owner, const Accept& accept) {
     std::vector<IDamageable*> found;
     for (const engine::Collider* collider : colliders) {
-        auto* candidate = collider->gameObject()->GetComponent<IDamageable>();
-        if (candidate == nullptr || candidate == owner || !candidate->Alive() ||
-            std::find(found.begin(), found.end(), candidate) != found.end() ||
-            !accept(*candidate)) {
-            continue;
+        IDamageable* candidate = LiveOtherOf(*collider, owner);
+        if (candidate != nullptr &&
+            std::find(found.begin(), found.end(), candidate) == found.end() && accept(*candidate)) {
+            found.push_back(candidate);
         }
-        found.push_back(candidate);
     }
     return found;
+}
+
+// What Collect would list first, without asking the colliders after it.
+IDamageable* First(const std::vector<engine::Collider*>& colliders, const IDamageable* owner,
+                   const Accept& accept) {
+    for (const engine::Collider* collider : colliders) {
+        IDamageable* candidate = LiveOtherOf(*collider, owner);
+        if (candidate != nullptr && accept(*candidate)) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+bool AllFlagsAmong(Team team, Team allowed) {
+    return (static_cast<int>(team) & ~static_cast<int>(allowed)) == 0;
 }
 
 std::vector<engine::Collider*> InSphere(const engine::World& world, const engine::Vector3& position,
@@ -55,7 +75,16 @@ std::vector<IDamageable*> CombatHelper::GetTargetsInRangeByTeam(const engine::Wo
                                                                 const engine::Vector3& position,
                                                                 float radius, Team canAttackTeams) {
     return GetTargetsInRangeWithCustomArgs(world, owner, position, radius, [=](Team team) {
-        return (static_cast<int>(team) & ~static_cast<int>(canAttackTeams)) == 0;
+        return AllFlagsAmong(team, canAttackTeams);
+    });
+}
+
+IDamageable* CombatHelper::GetFirstTargetInRangeByTeam(const engine::World& world,
+                                                       const IDamageable* owner,
+                                                       const engine::Vector3& position,
+                                                       float radius, Team canAttackTeams) {
+    return First(InSphere(world, position, radius), owner, [=](IDamageable& candidate) {
+        return AllFlagsAmong(candidate.Team(), canAttackTeams);
     });
 }
 

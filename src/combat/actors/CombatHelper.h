@@ -31,6 +31,11 @@ public:
                                                              const IDamageable* owner,
                                                              const engine::Vector3& position,
                                                              float radius, Team canAttackTeams);
+    // The first GetTargetsInRangeByTeam would list, or none: for a scanner that takes one.
+    static IDamageable* GetFirstTargetInRangeByTeam(const engine::World& world,
+                                                    const IDamageable* owner,
+                                                    const engine::Vector3& position, float radius,
+                                                    Team canAttackTeams);
     // Candidates with a team flag outside excludeTeams.
     static std::vector<IDamageable*> GetTargetsInRange(const engine::World& world,
                                                        const IDamageable* owner,

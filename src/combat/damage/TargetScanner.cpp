@@ -85,13 +85,13 @@ bool TargetScanner::TryGetTargetInRange() {
     if (!combat_->ActorEnabled()) {
         return false;
     }
-    const std::vector<IDamageable*> found = CombatHelper::GetTargetsInRangeByTeam(
+    IDamageable* found = CombatHelper::GetFirstTargetInRangeByTeam(
         GetWorld(), actorHealth_, transform()->Position(), aggroRange_, teams);
-    if (found.empty() || abilityOwner_ == nullptr ||
-        !AbilityUtils::CanSeeTarget(*abilityOwner_, *found.front())) {
+    if (found == nullptr || abilityOwner_ == nullptr ||
+        !AbilityUtils::CanSeeTarget(*abilityOwner_, *found)) {
         return false;
     }
-    combat_->SetTarget(found.front());
+    combat_->SetTarget(found);
     return combat_->Target() != nullptr;
 }
 

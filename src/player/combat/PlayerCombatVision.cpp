@@ -95,8 +95,9 @@ engine::Vector3 PlayerCombatVision::PlayerPosition() const {
     return player != nullptr ? player->transform()->Position() : engine::Vector3::zero;
 }
 
-engine::Vector3 PlayerCombatVision::Eye() const {
-    return PlayerPosition() + engine::Vector3::up * kEyeHeight;
+PlayerCombatVision::Viewpoint PlayerCombatVision::View() const {
+    const engine::Vector3 position = PlayerPosition();
+    return {Physics(), position, position + engine::Vector3::up * kEyeHeight, SightReach()};
 }
 
 float PlayerCombatVision::SightReach() const {
@@ -154,10 +155,12 @@ std::vector<IDamageable*>& PlayerCombatVision::GetEnemiesInRange(
         return result;
     }
     // The view is the same for every enemy, and an enemy off screen needs no sight ray.
-    const std::array<engine::Plane, 6> view = camera->FrustumPlanes();
+    const std::array<engine::Plane, 6> frustum = camera->FrustumPlanes();
+    const Viewpoint view = View();
     for (IDamageable* enemy : enemies_->Enemies()) {
         if (IsValidEnemy(enemy) && enemy->GetTransform() != nullptr &&
-            Extensions::IsOnScreen(view, *enemy->GetTransform()) && LookAt(*enemy, -1.0F).visible) {
+            Extensions::IsOnScreen(frustum, *enemy->GetTransform()) &&
+            LookAt(*enemy, -1.0F, view).visible) {
             result.push_back(enemy);
         }
     }
@@ -196,24 +199,25 @@ float PlayerCombatVision::GetCurrentWeaponRange() const {
 
 std::pair<bool, IDamageable*> PlayerCombatVision::EnemyIsVisible(const IDamageable& enemy,
                                                                  float fov) const {
-    const Sight sight = LookAt(enemy, fov);
+    const Sight sight = LookAt(enemy, fov, View());
     return {sight.visible, sight.blocker != nullptr ? EnemyOf(*sight.blocker) : nullptr};
 }
 
-PlayerCombatVision::Sight PlayerCombatVision::LookAt(const IDamageable& enemy, float fov) const {
-    const engine::Vector3 position = PlayerPosition();
+PlayerCombatVision::Sight PlayerCombatVision::LookAt(const IDamageable& enemy, float fov,
+                                                     const Viewpoint& view) const {
+    const engine::Vector3& position = view.position;
     const engine::Vector3 enemyPosition = PositionOf(enemy);
     if (engine::Vector3::Distance(position, enemyPosition) <= kTouchDistance) {
         return {true, nullptr};
     }
-    const engine::PhysicsWorld* physics = Physics();
+    const engine::PhysicsWorld* physics = view.physics;
     if (physics == nullptr) {
         return {false, nullptr};
     }
     const engine::Vector3 direction =
-        DirectionBetween(Eye(), enemyPosition + engine::Vector3::up * kEyeHeight);
+        DirectionBetween(view.eye, enemyPosition + engine::Vector3::up * kEyeHeight);
     engine::RaycastHit hit;
-    if (!SightRay(*physics, direction, hit)) {
+    if (!SightRay(view, direction, hit)) {
         return {false, nullptr};
     }
     bool counts = true;
@@ -240,11 +244,11 @@ PlayerCombatVision::Sight PlayerCombatVision::LookAt(const IDamageable& enemy, f
     return partNear ? Sight{true, nullptr} : Sight{false, hit.collider};
 }
 
-bool PlayerCombatVision::SightRay(const engine::PhysicsWorld& physics,
-                                  const engine::Vector3& direction, engine::RaycastHit& hit) const {
+bool PlayerCombatVision::SightRay(const Viewpoint& view, const engine::Vector3& direction,
+                                  engine::RaycastHit& hit) const {
     // Trigger zones do not block the sight; an enemy's own trigger volumes do.
-    return physics.RaycastCountingTriggersOn(Eye(), direction, hit, SightReach(),
-                                             visibilityLayerMask, engine::LayerBit(kEnemyLayer));
+    return view.physics->RaycastCountingTriggersOn(
+        view.eye, direction, hit, view.reach, visibilityLayerMask, engine::LayerBit(kEnemyLayer));
 }
 
 IDamageable* PlayerCombatVision::GetClosestEnemy() const {
@@ -341,12 +345,13 @@ std::vector<IDamageable*> PlayerCombatVision::GetHitEnemies(float angle, int bul
 
 IDamageable* PlayerCombatVision::GetBulletHitEnemy(const engine::Vector3& direction,
                                                    float /*range*/) const {
-    const engine::PhysicsWorld* physics = Physics();
-    if (physics == nullptr) {
+    const Viewpoint view = View();
+    if (view.physics == nullptr) {
         return nullptr;
     }
+    const engine::PhysicsWorld* physics = view.physics;
     engine::RaycastHit hit;
-    if (!SightRay(*physics, direction.Normalized(), hit) ||
+    if (!SightRay(view, direction.Normalized(), hit) ||
         hit.collider->gameObject()->Layer() != kEnemyLayer) {
         return nullptr;
     }

@@ -92,16 +92,25 @@ private:
         bool visible = false;
         const engine::Collider* blocker = nullptr;
     };
+    // Where the sight looks from: taken once for all the rays of a look around, as nothing
+    // they depend on moves between them.
+    struct Viewpoint {
+        const engine::PhysicsWorld* physics = nullptr;
+        engine::Vector3 position;
+        engine::Vector3 eye;
+        float reach = 0.0F;
+    };
+    Viewpoint View() const;
     // EnemyIsVisible without the search for the blocker's enemy, for callers that only ask
     // whether it is seen.
-    Sight LookAt(const IDamageable& enemy, float fov) const;
+    Sight LookAt(const IDamageable& enemy, float fov, const Viewpoint& view) const;
     const engine::PhysicsWorld* Physics() const;
     engine::Vector3 PlayerPosition() const;
-    engine::Vector3 Eye() const;
     float SightReach() const;
-    // The first collider a sight ray from the eye meets. Trigger volumes off the enemy layer
-    // (areas, zones) are looked through; an enemy's hit volume is not.
-    bool SightRay(const engine::PhysicsWorld& physics, const engine::Vector3& direction,
+    // The first collider a sight ray from the eye meets, in a view with a physics world.
+    // Trigger volumes off the enemy layer (areas, zones) are looked through; an enemy's hit
+    // volume is not.
+    bool SightRay(const Viewpoint& view, const engine::Vector3& direction,
                   engine::RaycastHit& hit) const;
     // The registered enemy the collider belongs to, or none.
     IDamageable* EnemyOf(const engine::Collider& collider) const;

@@ -159,6 +159,41 @@ TEST_F(ActorReactions, RangeQueriesListEachLiveDamageableOnceAndFilterByTeam) {
         2u);  // the neutral and the enemy; the owner is never listed
 }
 
+// A scanner's single target is the one the list would start with: the owner, the dead, the
+// wrong team and objects without health before it are passed over alike.
+TEST_F(ActorReactions, TheFirstTargetInRangeIsTheOneTheListStartsWith) {
+    // Made in this order, so the colliders come in it too.
+    ActorHealth& owner = Target(Team::Player, {0.5F, 0.0F, 0.0F});
+    ActorHealth& dead = Target(Team::Player, {0.0F, 0.0F, 0.5F});
+    dead.SetMaxHealth(0);
+    scene.GetWorld().CreateGameObject("crate")->AddComponent<engine::SphereCollider>();
+    ActorHealth& enemy = Target(Team::Enemy, {-0.5F, 0.0F, 0.0F});
+    ActorHealth& player = Target(Team::Player, {0.0F, 0.0F, -0.5F}, 2);
+    ActorHealth& neutral = Target(Team::Neutral, {0.5F, 0.0F, 0.5F});
+    const struct {
+        const IDamageable* owner;
+        Team teams;
+        float radius;
+        const IDamageable* first;
+    } cases[] = {
+        {&owner, Team::Player, 3.0F, &player},
+        {nullptr, Team::Player, 3.0F, &owner},
+        {&owner, Team::Player | Team::Neutral | Team::Enemy, 3.0F, &enemy},
+        {&owner, Team::Neutral, 3.0F, &neutral},
+        {&owner, Team::Player, 0.1F, nullptr},
+    };
+    const engine::World& world = scene.GetWorld();
+    for (const auto& c : cases) {
+        const std::vector<IDamageable*> listed = CombatHelper::GetTargetsInRangeByTeam(
+            world, c.owner, engine::Vector3::zero, c.radius, c.teams);
+        ASSERT_EQ(listed.empty() ? nullptr : listed.front(), c.first) << static_cast<int>(c.teams);
+        EXPECT_EQ(CombatHelper::GetFirstTargetInRangeByTeam(world, c.owner, engine::Vector3::zero,
+                                                            c.radius, c.teams),
+                  c.first)
+            << static_cast<int>(c.teams);
+    }
+}
+
 TEST_F(ActorReactions, TheFieldOfViewTakesOnlyNearFoesBelowTenDegreesAndCountsAheadAsFive) {
     auto& owner = MakeActor<ActorHealth>("owner");
     owner.GetComponent<ActorHealth>()->SetMaxHealth(10);

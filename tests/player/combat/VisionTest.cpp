@@ -118,6 +118,26 @@ TEST_F(VisionTest, AnEnemyCloseBehindAnotherIsSeenPastIt) {
     EXPECT_EQ(vision.EnemiesInSight(), (std::vector<IDamageable*>{&blocker, &close}));
 }
 
+// Each look starts from where the player stands then: a step aside clears the wall, a step
+// back hides the enemy again, for the refreshed sight and for a single look.
+TEST_F(VisionTest, EachLookIsTakenFromWhereThePlayerStandsThen) {
+    PlayerCombatVision& vision = Vision();
+    AddWall({0.0F, 1.5F, 2.0F});
+    Destructable& enemy = AddEnemy({0.0F, 0.0F, 4.0F});
+    engine::Transform& player = *PlayerBehaviour::Instance()->transform();
+    const struct {
+        engine::Vector3 stand;
+        bool seen;
+    } steps[] = {
+        {{0.0F, 0.0F, 0.0F}, false}, {{5.0F, 0.0F, 0.0F}, true}, {{0.0F, 0.0F, 0.0F}, false}};
+    for (const auto& step : steps) {
+        player.SetPosition(step.stand);
+        vision.RefreshVision();
+        EXPECT_EQ(vision.EnemiesInSight().size(), step.seen ? 1U : 0U) << step.stand.x;
+        EXPECT_EQ(vision.EnemyIsVisible(enemy, -1.0F).first, step.seen) << step.stand.x;
+    }
+}
+
 TEST_F(VisionTest, AnEnemyInTheWayBecomesTheTarget) {
     PlayerCombatVision& vision = Vision();
     Destructable& far = AddEnemy({0.0F, 0.0F, 6.0F});
