@@ -1,10 +1,20 @@
 #include "engine/physics/internal/TriggerTracker.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/physics/internal/CollisionWorld.h"
 
 namespace engine::physics_detail {
+namespace {
+
+// The key's order as one number: an id's sign bit flipped keeps the order of signed ids.
+std::uint64_t Packed(const PairKey& key) {
+    const auto ordered = [](int id) { return static_cast<std::uint32_t>(id) ^ 0x80000000u; };
+    return (std::uint64_t{ordered(key.low)} << 32) | ordered(key.high);
+}
+
+}  // namespace
 
 std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
     now_.clear();
@@ -22,37 +32,47 @@ std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
         const auto finders = foundBy_.find(body.get());
         world.Touching(*body, QueryFilter{}, finders == foundBy_.end() ? none : finders->second,
                        memo_, touching_);
+        const int id = body->Id();
+        const Ref<Collider> trigger(body->collider);
         for (ColliderBody* other : touching_) {
-            now_.push_back(
-                {PairKey(body->Id(), other->Id()), ColliderPair{body->collider, other->collider}});
+            now_.push_back({PairKey(id, other->Id()), ColliderPair{trigger, other->collider}});
             if (other->Trigger()) {
                 foundBy_[other].push_back(body.get());
             }
         }
     }
     memo_.Sweep();
-    // By pair: each is found once, two triggers' by the first of them.
-    std::sort(now_.begin(), now_.end(),
-              [](const Inside& a, const Inside& b) { return a.first < b.first; });
+    // By pair: each is found once, two triggers' by the first of them. Sorting small keys moves
+    // far less than sorting the pairs themselves.
+    order_.clear();
+    for (std::size_t index = 0; index < now_.size(); ++index) {
+        order_.push_back({Packed(now_[index].first), index});
+    }
+    std::sort(order_.begin(), order_.end(),
+              [](const Order& a, const Order& b) { return a.key < b.key; });
+    sorted_.clear();
     std::vector<TriggerEvent> events;
     events.reserve(inside_.size() + now_.size());
     auto previous = inside_.begin();
-    auto current = now_.begin();
-    while (previous != inside_.end() || current != now_.end()) {
-        if (current == now_.end() ||
-            (previous != inside_.end() && previous->first < current->first)) {
+    auto current = order_.begin();
+    while (previous != inside_.end() || current != order_.end()) {
+        if (current == order_.end() ||
+            (previous != inside_.end() && previous->first < now_[current->index].first)) {
             events.push_back({TriggerPhase::Exit, previous->second});
             ++previous;
-        } else if (previous == inside_.end() || current->first < previous->first) {
-            events.push_back({TriggerPhase::Enter, current->second});
-            ++current;
-        } else {
-            events.push_back({TriggerPhase::Stay, current->second});
-            ++previous;
-            ++current;
+            continue;
         }
+        const Inside& pair = now_[current->index];
+        if (previous == inside_.end() || pair.first < previous->first) {
+            events.push_back({TriggerPhase::Enter, pair.second});
+        } else {
+            events.push_back({TriggerPhase::Stay, pair.second});
+            ++previous;
+        }
+        sorted_.push_back(pair);
+        ++current;
     }
-    inside_.swap(now_);
+    inside_.swap(sorted_);
     return events;
 }
 

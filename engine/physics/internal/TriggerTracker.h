@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,11 +31,19 @@ public:
 
 private:
     using Inside = std::pair<PairKey, ColliderPair>;
+    // Where a pair of now_ goes in pair order.
+    struct Order {
+        std::uint64_t key = 0;
+        std::size_t index = 0;
+    };
 
     // By pair key.
     std::vector<Inside> inside_;
     // The step's own lists, kept for their room: a busy fight has hundreds of pairs a step.
     std::vector<Inside> now_;
+    std::vector<Order> order_;
+    // The next inside_, in pair order.
+    std::vector<Inside> sorted_;
     // The triggers each trigger was found inside. Entries stay one idle step, for their room.
     std::unordered_map<const ColliderBody*, std::vector<const ColliderBody*>> foundBy_;
     std::vector<ColliderBody*> touching_;

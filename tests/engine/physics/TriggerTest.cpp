@@ -362,6 +362,35 @@ TEST_F(TriggerTest, BoxesAreJudgedAfreshWhenEitherChanges) {
     });
 }
 
+// In one step some pairs end, some begin and some go on: all come in the order of their ids.
+TEST_F(TriggerTest, PairsEndingBeginningAndGoingOnInOneStepComeInIdOrder) {
+    SphereCollider* first = Sphere("first", kInside, 0.5f);
+    SphereCollider* second = Sphere("second", kOutside, 0.5f);
+    SphereCollider* third = Sphere("third", kInside, 0.5f);
+    const auto place = [](SphereCollider* sphere, const Vector3& at) {
+        sphere->transform()->SetPosition(at);
+    };
+    Run({
+        {nullptr, {"zone enter first", "zone enter third"}},
+        {[&] {
+             place(first, kOutside);
+             place(second, kInside);
+         },
+         {"zone exit first", "zone enter second", "zone stay third"}},
+        {[&] {
+             place(first, kInside);
+             place(second, kOutside);
+             MoveVisitor(kInside);
+         },
+         {"zone enter visitor", "zone enter first", "zone exit second", "zone stay third"}},
+        {[&] {
+             place(third, kOutside);
+             MoveVisitor(kOutside);
+         },
+         {"zone exit visitor", "zone stay first", "zone exit third"}},
+    });
+}
+
 // A box's edges and corners are rounded by its margin (0.04 for a box of size 2).
 struct BoxTouchCase {
     std::string label;
