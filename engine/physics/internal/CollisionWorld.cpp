@@ -108,6 +108,11 @@ void ByIdOnce(std::vector<ColliderBody*>& bodies) {
     bodies.erase(std::unique(bodies.begin(), bodies.end()), bodies.end());
 }
 
+// The collider's transform, reached without a call: the sync asks for it of every body.
+Transform& TransformOf(const ColliderBody& body) {
+    return *body.collider->gameObject()->transform();
+}
+
 float SmallestHalfExtent(const btCollisionShape& shape) {
     btVector3 min;
     btVector3 max;
@@ -241,7 +246,7 @@ void CollisionWorld::Sync() {
     const bool first = syncedVersion_ == kNeverSynced;
     for (const auto& body : bodies_) {
         if (first || !body->inWorld ||
-            body->collider->transform()->PoseChangedSince(
+            TransformOf(*body).PoseChangedSince(
                 std::max(syncedVersion_, body->writtenBackVersion))) {
             Place(*body);
         }
@@ -371,7 +376,7 @@ void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
 }
 
 void CollisionWorld::Place(ColliderBody& body) {
-    const Transform& transform = *body.collider->transform();
+    const Transform& transform = TransformOf(body);
     // The lossy scale costs more than the rest of a move, and most moving bodies sit in a chain
     // of unit scales: it is worked out only when it may have changed.
     const bool scaleKept = body.inWorld && NearOne(body.scale) && UnitScaleChain(transform);
@@ -504,7 +509,7 @@ void CollisionWorld::WriteBack() {
         }
         const btTransform& pose = rigid->getWorldTransform();
         const Quaternion rotation = FromBullet(pose.getRotation());
-        Transform& transform = *body->collider->transform();
+        Transform& transform = TransformOf(*body);
         transform.SetPositionAndRotation(FromBullet(pose.getOrigin()) - rotation * body->massOffset,
                                          rotation);
         body->position = transform.Position();
