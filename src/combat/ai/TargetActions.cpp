@@ -81,13 +81,13 @@ IDamageable* TargetScannerNode::TryGetTargetInRange() const {
     if (!combat_->ActorEnabled() || config_ == nullptr) {
         return nullptr;
     }
-    const std::vector<IDamageable*> found = CombatHelper::GetTargetsInRangeByTeam(
+    IDamageable* found = CombatHelper::GetFirstTargetInRangeByTeam(
         gameObject()->GetWorld(), actorHealth_, transform()->Position(), config_->aggroRange,
         teams.Value());
-    if (found.empty()) {
+    if (found == nullptr) {
         return nullptr;
     }
-    combat_->SetTarget(found.front());
+    combat_->SetTarget(found);
     return combat_->Target();
 }
 
