@@ -74,6 +74,13 @@ bool MakeCommitsDurable(sqlite3* db) {
     return Exec(db, "PRAGMA synchronous=FULL") && Exec(db, "PRAGMA wal_autocheckpoint=0");
 }
 
+// Room for a transaction's pages: a document of a few megabytes no longer fills the default
+// cache, which writes pages to the log mid-transaction and then again at the commit. Pages are
+// only taken as they are used.
+bool HoldTransactionsInMemory(sqlite3* db) {
+    return Exec(db, "PRAGMA cache_size=-16384");
+}
+
 // Log pages after which a commit asks for a checkpoint, so the log stays a few megabytes.
 constexpr int kCheckpointPages = 1000;
 
@@ -125,7 +132,7 @@ SqliteStoredSettings::OpenResult SqliteStoredSettings::Open(const std::filesyste
         writeAheadLog = ColumnText(mode, 0) == "wal";
     }
     sqlite3_finalize(mode);
-    if (!MakeCommitsDurable(db) ||
+    if (!MakeCommitsDurable(db) || !HoldTransactionsInMemory(db) ||
         !Exec(db,
               "CREATE TABLE IF NOT EXISTS settings("
               "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID")) {
