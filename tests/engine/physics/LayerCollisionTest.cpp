@@ -172,6 +172,20 @@ TEST_F(LayerCollisionTest, ARestingBodyFallsThroughOnceTheRuleOrItsLayerIgnoresW
     }
 }
 
+// A body falling through what its layer ignores is caught once its layer changes between steps:
+// the step reads the layer the object holds as it begins.
+TEST_F(LayerCollisionTest, AFallingBodyIsCaughtOnceItsLayerStopsIgnoringTheShelf) {
+    RuledScene scene;
+    scene.Box("shelf", {0, 1, 0}, {4, 0.2f, 4}, kWall);
+    Rigidbody* ball = scene.Ball("ball", {0, 2.5f, 0}, kGhost);
+    scene.StepFixed(5);
+    ASSERT_GT(Height(*ball), 1.6f) << "still above the shelf";
+
+    ball->gameObject()->SetLayer(kOther);
+    scene.StepFixed(60);
+    EXPECT_NEAR(Height(*ball), 1.6f, 0.05f);
+}
+
 TEST_F(LayerCollisionTest, TheRuleIsSymmetricUndoableAndRefusesLayersOutsideTheThirtyTwo) {
     RuledScene scene;
     PhysicsWorld& physics = scene.physics;
