@@ -250,15 +250,19 @@ void CollisionWorld::Sync() {
     // write-back alone; one left out of the world tries again at every change, as it may be
     // placeable now. A chain unchanged since the last sync is unchanged since a later write-back.
     const bool first = syncedVersion_ == kNeverSynced;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        const bool changed = first || transforms_[i]->PoseChangedSince(syncedVersion_);
+    const std::uint64_t synced = syncedVersion_;
+    // Placing a body adds or removes none.
+    const std::size_t count = bodies_.size();
+    const Transform* const* transforms = transforms_.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool changed = first || transforms[i]->PoseChangedSince(synced);
         if (!changed && outOfWorld_ == 0) {
             continue;
         }
         ColliderBody& body = *bodies_[i];
         if (first || !body.inWorld ||
-            (changed && (body.writtenBackVersion <= syncedVersion_ ||
-                         transforms_[i]->PoseChangedSince(body.writtenBackVersion)))) {
+            (changed && (body.writtenBackVersion <= synced ||
+                         transforms[i]->PoseChangedSince(body.writtenBackVersion)))) {
             Place(body);
         }
     }
