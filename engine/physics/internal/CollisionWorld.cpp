@@ -185,6 +185,8 @@ void CollisionWorld::Add(Collider& collider) {
     }
     collider.world_ = this;
     collider.body_ = body.get();
+    transforms_.push_back(&TransformOf(*body));
+    ++outOfWorld_;
     bodies_.push_back(std::move(body));
     Build(*bodies_.back());
 }
@@ -203,7 +205,11 @@ void CollisionWorld::Remove(Collider& collider) {
     contacts_.Forget(collider.Id());
     collider.body_ = nullptr;
     collider.world_ = nullptr;
-    std::erase_if(bodies_, [body](const auto& entry) { return entry.get() == body; });
+    const auto at = std::find_if(bodies_.begin(), bodies_.end(),
+                                 [body](const auto& entry) { return entry.get() == body; });
+    transforms_.erase(transforms_.begin() + (at - bodies_.begin()));
+    bodies_.erase(at);
+    --outOfWorld_;
 }
 
 void CollisionWorld::Rebuild(Collider& collider) {
@@ -242,13 +248,22 @@ void CollisionWorld::Sync() {
     }
     // Only a body whose transform chain changed can have moved, and not by the step's own
     // write-back alone; one left out of the world tries again at every change, as it may be
-    // placeable now.
+    // placeable now. A chain unchanged since the last sync is unchanged since a later write-back.
     const bool first = syncedVersion_ == kNeverSynced;
-    for (const auto& body : bodies_) {
-        if (first || !body->inWorld ||
-            TransformOf(*body).PoseChangedSince(
-                std::max(syncedVersion_, body->writtenBackVersion))) {
-            Place(*body);
+    const std::uint64_t synced = syncedVersion_;
+    // Placing a body adds or removes none.
+    const std::size_t count = bodies_.size();
+    const Transform* const* transforms = transforms_.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool changed = first || transforms[i]->PoseChangedSince(synced);
+        if (!changed && outOfWorld_ == 0) {
+            continue;
+        }
+        ColliderBody& body = *bodies_[i];
+        if (first || !body.inWorld ||
+            (changed && (body.writtenBackVersion <= synced ||
+                         transforms[i]->PoseChangedSince(body.writtenBackVersion)))) {
+            Place(body);
         }
     }
     syncedVersion_ = version;
@@ -371,7 +386,7 @@ void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
             body.object.get(), btBroadphaseProxy::StaticFilter,
             btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     }
-    body.inWorld = true;
+    SetInWorld(body, true);
     body.refused = false;
 }
 
@@ -456,7 +471,14 @@ void CollisionWorld::Unplace(ColliderBody& body) {
     } else {
         dynamics_.removeCollisionObject(body.object.get());
     }
-    body.inWorld = false;
+    SetInWorld(body, false);
+}
+
+void CollisionWorld::SetInWorld(ColliderBody& body, bool inWorld) {
+    if (body.inWorld != inWorld) {
+        body.inWorld = inWorld;
+        outOfWorld_ = inWorld ? outOfWorld_ - 1 : outOfWorld_ + 1;
+    }
 }
 
 void CollisionWorld::SaveMotion(ColliderBody& body) {

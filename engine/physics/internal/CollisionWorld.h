@@ -112,6 +112,7 @@ private:
     void Build(ColliderBody& body, const Pose& pose);
     void Place(ColliderBody& body);
     void Unplace(ColliderBody& body);
+    void SetInWorld(ColliderBody& body, bool inWorld);
     void SaveMotion(ColliderBody& body);
     void WriteBack();
     // Bodies whose broadphase box meets min..max and that pass the test, by collider id.
@@ -148,6 +149,12 @@ private:
     SteppedWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
     btVector3 gravity_{0.0f, -9.81f, 0.0f};
     std::vector<std::unique_ptr<ColliderBody>> bodies_;
+    // Each body's transform, in the bodies' order: a sync asks every body's transform whether it
+    // changed, and most have not, so it reads this array in place of each body, its collider and
+    // its game object. It reads a body only when its transform changed, or while any body is
+    // out of the world.
+    std::vector<const Transform*> transforms_;
+    std::size_t outOfWorld_ = 0;
     static constexpr std::uint64_t kNeverSynced = ~std::uint64_t{0};
     std::uint64_t syncedVersion_ = kNeverSynced;
     TriggerTracker triggers_;

@@ -96,6 +96,13 @@ TEST(MovedBodiesTest, AChangeBetweenTwoQueriesMovesTheBodiesItMovesAndOnlyThose)
              t.Parent(3).SetPosition({Lanes::LaneX(3), 0, 2});
          },
          {4.5f, -1.0f, 4.5f, 6.5f}},
+        {"switched off mid-frame while the lanes on both sides moved",
+         [](Lanes& t) {
+             t.boxes[1]->SetEnabled(false);
+             t.Parent(0).SetPosition({Lanes::LaneX(0), 0, 2});
+             t.Parent(2).SetPosition({Lanes::LaneX(2), 0, 3});
+         },
+         {6.5f, -1.0f, 7.5f, 4.5f}},
         {"its parent destroyed mid-frame",
          [](Lanes& t) { t.Parent(2).gameObject()->Destroy(); },
          {4.5f, 4.5f, -1.0f, 4.5f}},
