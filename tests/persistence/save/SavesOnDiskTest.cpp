@@ -111,16 +111,17 @@ TEST_F(SavesOnDiskTest, BootSavesReachTheFileAtTheEndOfBootAndLaterSavesAtOnce) 
     for (const SaveRecordType* type : SaveDataRegistry::Types()) {
         service().LoadData(*type);
     }
-    ASSERT_TRUE(settings->SetInt("SomeOtherKey", 1).Ok());  // the first loads are in the file
     const auto game = service().LoadData<GameSaveDataV2>();
+    game->completedLevel = 10;
+    ASSERT_EQ(service().SaveData(game), SaveOutcome::Written);  // a save of the last run
     struct Step {
         const char* scene;
         int savedLevel;  // 0: no save, the scene change finishes instead
         int levelOnDisk;
     };
     const Step steps[] = {
-        {"Intro", 1, 0},   {"BootScene", 2, 0}, {"BootScene", 3, 0},
-        {"CampHub", 0, 3}, {"CampHub", 4, 4},   {"CampHub", 5, 5},
+        {"Intro", 1, 10},  {"BootScene", 2, 10}, {"BootScene", 3, 10},
+        {"CampHub", 0, 3}, {"CampHub", 4, 4},    {"CampHub", 5, 5},
     };
     for (const Step& step : steps) {
         rig->scenes.sceneName = step.scene;
