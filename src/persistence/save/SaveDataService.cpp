@@ -24,7 +24,12 @@ SaveDataService::SaveDataService(MapTypeProvider& mapTypeProvider, ITimeService&
       sceneService_(sceneService),
       saveDataFactory_(saveDataFactory),
       coroutineRunner_(coroutineRunner),
-      files_(settings) {}
+      files_(settings),
+      bootEnded_(sceneService.OnSceneChangeFinished(), [this] {
+          if (!sceneService_.IsBooting()) {
+              files_.StoreWaitingInBackground();
+          }
+      }) {}
 
 std::shared_ptr<game::SaveData> SaveDataService::LoadData(const SaveRecordType& type) {
     std::shared_ptr<game::SaveData> record;
@@ -86,6 +91,10 @@ SaveOutcome SaveDataService::Store(const std::shared_ptr<game::SaveData>& record
     SaveOutcome outcome = SaveOutcome::Written;
     if (pass != nullptr) {
         pass->Add(*record);
+    } else if (sceneService_.IsBooting()) {
+        // The boot's own saves (resets, timers, records it derives) share one commit at its end;
+        // a crash before then only means the next start derives them again.
+        files_.WriteWithNextChange(*record);
     } else if (!files_.Write(*record).Ok()) {
         outcome = SaveOutcome::Failed;
     }

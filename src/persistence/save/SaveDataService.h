@@ -21,6 +21,7 @@ namespace game {
 // Holds one record per type for the whole run and stores them as documents in the stored
 // settings. The shop, challenges and battle pass records are not written before the server
 // time is known. Every save of the main record adds the whole seconds played since the last.
+// Saves made while booting reach the disk together once the first scene after boot is loaded.
 class SaveDataService final : public ISaveDataService {
 public:
     using Deps = engine::Deps<MapTypeProvider, ITimeService, ISceneService, ISaveDataFactory,
@@ -78,6 +79,7 @@ private:
     // Real seconds since start-up at the last save of the main record, whole seconds only.
     double lastSaveSeconds_ = 0.0;
     engine::Event<> onLocalSave_;
+    engine::ScopedSubscription bootEnded_;
     engine::Lifetime lifetime_;
 };
 

@@ -48,6 +48,10 @@ void SaveFileUtility::WriteWithNextChange(const SaveData& record) {
     }
 }
 
+void SaveFileUtility::StoreWaitingInBackground() {
+    StoreInBackground({}, {}, "Storing the waiting writes", {});
+}
+
 // A change that carries the backup of an unreadable document is never left waiting.
 bool SaveFileUtility::Defer(const engine::WriteBatch& batch, const std::vector<std::string>& keys,
                             bool wanted) {

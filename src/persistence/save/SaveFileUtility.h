@@ -59,6 +59,9 @@ public:
     // reads see it at once. A document that carries the backup of an unreadable one is written
     // at once instead.
     void WriteWithNextChange(const SaveData& record);
+    // Hands the changes left for the next one (WriteWithNextChange) to the store's worker as one
+    // transaction; failures are logged there.
+    void StoreWaitingInBackground();
     // Between the two calls, Write and Delete only apply their change for reads; EndGroup
     // makes them durable in one transaction (and logs a failure), so a crash keeps all or none.
     void BeginGroup() { grouping_ = true; }

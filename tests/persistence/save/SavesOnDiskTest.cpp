@@ -104,6 +104,76 @@ TEST_F(SavesOnDiskTest, ADirectSaveAfterAFramedPassIsTheOneKept) {
     EXPECT_NE(OnDisk(GameSaveDataV2::Type()).find("\"completedLevel\":8"), std::string::npos);
 }
 
+// What a crash after each step keeps: the boot's own saves reach the file together once the
+// first scene after boot has loaded (before then the next start derives them again); a save
+// after boot is in the file when the call returns.
+TEST_F(SavesOnDiskTest, BootSavesReachTheFileAtTheEndOfBootAndLaterSavesAtOnce) {
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        service().LoadData(*type);
+    }
+    const auto game = service().LoadData<GameSaveDataV2>();
+    game->completedLevel = 10;
+    ASSERT_EQ(service().SaveData(game), SaveOutcome::Written);  // a save of the last run
+    struct Step {
+        const char* scene;
+        int savedLevel;  // 0: no save, the scene change finishes instead
+        int levelOnDisk;
+    };
+    const Step steps[] = {
+        {"Intro", 1, 10},  {"BootScene", 2, 10}, {"BootScene", 3, 10},
+        {"CampHub", 0, 3}, {"CampHub", 4, 4},    {"CampHub", 5, 5},
+    };
+    for (const Step& step : steps) {
+        rig->scenes.sceneName = step.scene;
+        if (step.savedLevel == 0) {
+            rig->scenes.finished.Raise();
+            settings->WaitForWrites();
+        } else {
+            game->completedLevel = step.savedLevel;
+            EXPECT_EQ(service().SaveData(game), SaveOutcome::Written);
+            EXPECT_EQ(service().LoadData<GameSaveDataV2>()->completedLevel, step.savedLevel);
+        }
+        EXPECT_NE(OnDisk(GameSaveDataV2::Type())
+                      .find("\"completedLevel\":" + std::to_string(step.levelOnDisk)),
+                  std::string::npos)
+            << step.scene << " " << step.savedLevel;
+    }
+}
+
+// A boot that never reaches a scene still stores its saves when the game closes.
+TEST_F(SavesOnDiskTest, BootSavesReachTheFileWhenTheGameClosesDuringBoot) {
+    rig->scenes.sceneName = "BootScene";
+    const auto game = service().LoadData<GameSaveDataV2>();
+    game->completedLevel = 9;
+    service().SaveData(game);
+    rig.reset();
+    settings.reset();
+    EXPECT_NE(OnDisk(GameSaveDataV2::Type()).find("\"completedLevel\":9"), std::string::npos);
+}
+
+// Every record a boot saves costs one commit between them, made once the boot has ended.
+TEST(BootSaves, ShareOneCommit) {
+    engine::InMemoryStoredSettings settings;
+    SaveRig rig(settings);
+    rig.time.serverTimeReceived = true;
+    rig.scenes.sceneName = "BootScene";
+    const int commits = settings.CommitCount();
+    const auto game = rig.service->LoadData<GameSaveDataV2>();
+    const auto inventory = rig.service->LoadData<InventorySaveData>();
+    game->completedLevel = 4;
+    rig.service->SaveData(game);
+    inventory->currentWeaponId = "Axe";
+    rig.service->SaveData(inventory);
+    EXPECT_EQ(settings.CommitCount(), commits);
+    rig.scenes.finished.Raise();
+    EXPECT_EQ(settings.CommitCount(), commits) << "a scene of the boot is still the boot";
+    rig.scenes.sceneName = "CampHub";
+    rig.scenes.finished.Raise();
+    EXPECT_EQ(settings.CommitCount(), commits + 1);
+    EXPECT_NE(settings.GetString("InventorySaveData").find("\"currentWeaponId\":\"Axe\""),
+              std::string::npos);
+}
+
 TEST(SaveFiles, AnUnchangedDocumentIsNotWrittenAgain) {
     engine::InMemoryStoredSettings settings;
     SaveRig rig(settings);

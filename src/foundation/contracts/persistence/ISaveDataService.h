@@ -33,7 +33,8 @@ public:
     virtual bool HasData(const SaveRecordType& type) const = 0;
     // Writes the record and makes it the held one of its type, unless the type must wait for
     // the server time. A null record does nothing. A failed write is logged; the record stays
-    // held so that a later save stores it.
+    // held so that a later save stores it. A save made while booting reaches the disk with the
+    // boot's other saves once the first scene after boot has loaded.
     virtual SaveOutcome SaveData(std::shared_ptr<game::SaveData> record) = 0;
     virtual void DeleteData(const SaveRecordType& type) = 0;
     // Saves every registry record: at once, or one record per frame.
