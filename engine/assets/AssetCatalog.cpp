@@ -180,21 +180,44 @@ CatalogParseResult AssetCatalog::Parse(std::string_view text, std::string_view f
                !read) {
         return fail(read.error);
     }
-    auto& keys = result.catalog.keys_;
-    keys.reserve(2 * document.assets.size());
-    for (std::size_t index = 0; index < document.assets.size(); ++index) {
-        const CatalogEntry& entry = document.assets[index];
-        if (std::string problem = CheckEntry(entry); !problem.empty()) {
+    AssetCatalog& catalog = result.catalog;
+    catalog.entries_ = std::move(document.assets);
+    catalog.keys_.reserve(2 * catalog.entries_.size());
+    for (std::size_t index = 0; index < catalog.entries_.size(); ++index) {
+        if (std::string problem = CheckEntry(catalog.entries_[index]); !problem.empty()) {
             return fail(problem);
         }
-        for (const std::string* key : {&entry.address, &entry.guid}) {
-            if (!key->empty() && !keys.try_emplace(*key, index).second) {
-                return fail("the key \"" + *key + "\" names two assets");
-            }
+        if (std::string_view taken; !catalog.IndexKeysOf(index, taken)) {
+            return fail("the key \"" + std::string(taken) + "\" names two assets");
         }
     }
-    result.catalog.entries_ = std::move(document.assets);
     return result;
+}
+
+AssetCatalog::AssetCatalog(const AssetCatalog& other) : entries_(other.entries_) {
+    keys_.reserve(other.keys_.size());
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        std::string_view taken;
+        IndexKeysOf(index, taken);  // the copied catalog's keys differ already
+    }
+}
+
+AssetCatalog& AssetCatalog::operator=(const AssetCatalog& other) {
+    if (this != &other) {
+        *this = AssetCatalog(other);
+    }
+    return *this;
+}
+
+bool AssetCatalog::IndexKeysOf(std::size_t index, std::string_view& taken) {
+    const CatalogEntry& entry = entries_[index];
+    for (const std::string* key : {&entry.address, &entry.guid}) {
+        if (!key->empty() && !keys_.try_emplace(*key, index).second) {
+            taken = *key;
+            return false;
+        }
+    }
+    return true;
 }
 
 const CatalogEntry* AssetCatalog::Find(std::string_view key) const {
