@@ -1,6 +1,7 @@
 #include "engine/assets/AssetCatalog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/math/Guid.h"
 #include "engine/schema/Record.h"
@@ -55,6 +56,83 @@ std::string CheckEntry(const CatalogEntry& entry) {
     return {};
 }
 
+// The text member of that exact name; null for any other (labels included).
+std::string CatalogEntry::*TextMember(std::string_view name) {
+    if (name == "address") {
+        return &CatalogEntry::address;
+    }
+    if (name == "guid") {
+        return &CatalogEntry::guid;
+    }
+    if (name == "kind") {
+        return &CatalogEntry::kind;
+    }
+    if (name == "type") {
+        return &CatalogEntry::type;
+    }
+    if (name == "path") {
+        return &CatalogEntry::path;
+    }
+    return nullptr;
+}
+
+// A text of the tree, moved out: the tree is the catalog's own and is dropped once read (its
+// values are only handed out for reading).
+std::string TakeText(JsonValue& value) {
+    return std::move(const_cast<std::string&>(value.AsString()));
+}
+
+bool IsPlainEntry(const JsonValue& item) {
+    if (!item.IsObject()) {
+        return false;
+    }
+    for (const JsonMember& member : item.AsObject()) {
+        const JsonValue& value = member.value;
+        if (member.name == "labels") {
+            if (!value.IsArray() ||
+                !std::all_of(value.AsArray().begin(), value.AsArray().end(),
+                             [](const JsonValue& label) { return label.IsString(); })) {
+                return false;
+            }
+        } else if (TextMember(member.name) == nullptr || !value.IsString()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The shipped catalog's form: {"assets": [...]}, each entry's members in their exact names and
+// all texts. Read from it, the thousand entries' texts are moved out of the tree, not read
+// member by member and copied. Nothing for any other form: the schema reads that one, and
+// words its errors.
+std::optional<std::vector<CatalogEntry>> TakePlainEntries(JsonValue& root) {
+    if (!root.IsObject() || root.AsObject().size() != 1) {
+        return std::nullopt;
+    }
+    JsonMember& assets = root.AsObject().front();
+    if (assets.name != "assets" || !assets.value.IsArray() ||
+        !std::all_of(assets.value.AsArray().begin(), assets.value.AsArray().end(), IsPlainEntry)) {
+        return std::nullopt;
+    }
+    JsonValue::Array& items = assets.value.AsArray();
+    std::vector<CatalogEntry> entries(items.size());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        CatalogEntry& entry = entries[index];
+        for (JsonMember& member : items[index].AsObject()) {
+            if (const auto text = TextMember(member.name)) {
+                entry.*text = TakeText(member.value);
+                continue;
+            }
+            entry.labels.clear();
+            entry.labels.reserve(member.value.AsArray().size());
+            for (JsonValue& label : member.value.AsArray()) {
+                entry.labels.push_back(TakeText(label));
+            }
+        }
+    }
+    return entries;
+}
+
 }  // namespace
 
 void CatalogEntry::Describe(Schema<CatalogEntry>& s) {
@@ -90,26 +168,56 @@ CatalogParseResult AssetCatalog::Parse(std::string_view text, std::string_view f
         result.error = std::string(fileName) + ": " + problem;
         return result;
     };
+    JsonParseResult tree = ParseJson(text);
+    if (!tree.Ok()) {
+        return fail(tree.error);
+    }
     CatalogDocument document;
-    if (const ReadResult read = FromJson(text, document, ReadOptions{.rejectUnknownMembers = true});
-        !read) {
+    if (auto plain = TakePlainEntries(tree.value)) {
+        document.assets = std::move(*plain);
+    } else if (const ReadResult read =
+                   FromJsonValue(tree.value, document, ReadOptions{.rejectUnknownMembers = true});
+               !read) {
         return fail(read.error);
     }
-    auto& keys = result.catalog.keys_;
-    keys.reserve(2 * document.assets.size());
-    for (std::size_t index = 0; index < document.assets.size(); ++index) {
-        const CatalogEntry& entry = document.assets[index];
-        if (std::string problem = CheckEntry(entry); !problem.empty()) {
+    AssetCatalog& catalog = result.catalog;
+    catalog.entries_ = std::move(document.assets);
+    catalog.keys_.reserve(2 * catalog.entries_.size());
+    for (std::size_t index = 0; index < catalog.entries_.size(); ++index) {
+        if (std::string problem = CheckEntry(catalog.entries_[index]); !problem.empty()) {
             return fail(problem);
         }
-        for (const std::string* key : {&entry.address, &entry.guid}) {
-            if (!key->empty() && !keys.try_emplace(*key, index).second) {
-                return fail("the key \"" + *key + "\" names two assets");
-            }
+        if (std::string_view taken; !catalog.IndexKeysOf(index, taken)) {
+            return fail("the key \"" + std::string(taken) + "\" names two assets");
         }
     }
-    result.catalog.entries_ = std::move(document.assets);
     return result;
+}
+
+AssetCatalog::AssetCatalog(const AssetCatalog& other) : entries_(other.entries_) {
+    keys_.reserve(other.keys_.size());
+    for (std::size_t index = 0; index < entries_.size(); ++index) {
+        std::string_view taken;
+        IndexKeysOf(index, taken);  // the copied catalog's keys differ already
+    }
+}
+
+AssetCatalog& AssetCatalog::operator=(const AssetCatalog& other) {
+    if (this != &other) {
+        *this = AssetCatalog(other);
+    }
+    return *this;
+}
+
+bool AssetCatalog::IndexKeysOf(std::size_t index, std::string_view& taken) {
+    const CatalogEntry& entry = entries_[index];
+    for (const std::string* key : {&entry.address, &entry.guid}) {
+        if (!key->empty() && !keys_.try_emplace(*key, index).second) {
+            taken = *key;
+            return false;
+        }
+    }
+    return true;
 }
 
 const CatalogEntry* AssetCatalog::Find(std::string_view key) const {

@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/TextHash.h"
 #include "engine/schema/Schema.h"
 
 namespace engine {
@@ -46,6 +45,14 @@ struct CatalogParseResult;
 // Addresses and GUIDs are unique across both (a key names one asset whichever it is).
 class AssetCatalog {
 public:
+    AssetCatalog() = default;
+    // A copy indexes its own entries. A move keeps the entries where they are, and with them the
+    // texts the index views.
+    AssetCatalog(const AssetCatalog& other);
+    AssetCatalog& operator=(const AssetCatalog& other);
+    AssetCatalog(AssetCatalog&&) noexcept = default;
+    AssetCatalog& operator=(AssetCatalog&&) noexcept = default;
+
     // {"assets": [{"address": "Database", "guid": "...", "kind": "record",
     //              "type": "DatabaseConfig", "path": "configs/Database.json",
     //              "labels": ["config"]}, ...]}
@@ -60,10 +67,14 @@ public:
     std::vector<std::string> AddressesWithLabel(std::string_view label) const;
 
 private:
+    // Indexes the entry's address and GUID; false when one names an entry indexed already.
+    bool IndexKeysOf(std::size_t index, std::string_view& taken);
+
     std::vector<CatalogEntry> entries_;
-    // Every address and GUID to its entry: a boot looks up thousands of keys, hashed so that
-    // each lookup compares one text and not a dozen.
-    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> keys_;
+    // Every address and GUID, viewed in its entry, to that entry: a boot looks up thousands of
+    // keys, hashed so that each lookup compares one text and not a dozen, and indexed without a
+    // copy of each.
+    std::unordered_map<std::string_view, std::size_t> keys_;
 };
 
 struct CatalogParseResult {

@@ -149,12 +149,17 @@ void RecordSchema::AdoptBase(const RecordSchema& base, Cast toBase) {
         CheckUndeclared(fields_, declared, field->Name());
         fields_.push_back(std::make_unique<BaseField>(*field, toBase));
     }
-    beforeWrite_.push_back([&base, toBase](const void* object) {
-        base.RunBeforeWrite(toBase(const_cast<void*>(object)));
-    });
-    afterRead_.push_back([&base, toBase](void* object, ReadContext& context) {
-        return base.RunAfterRead(toBase(object), context);
-    });
+    // A base is complete when adopted: one without hooks adds no call to each read and write.
+    if (!base.beforeWrite_.empty()) {
+        beforeWrite_.push_back([&base, toBase](const void* object) {
+            base.RunBeforeWrite(toBase(const_cast<void*>(object)));
+        });
+    }
+    if (!base.afterRead_.empty()) {
+        afterRead_.push_back([&base, toBase](void* object, ReadContext& context) {
+            return base.RunAfterRead(toBase(object), context);
+        });
+    }
     relations_.push_back({base.Type(), toBase, &base});
 }
 

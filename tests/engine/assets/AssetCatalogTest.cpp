@@ -88,6 +88,39 @@ TEST(AssetCatalogTest, CopiedAndMovedCatalogsFindTheirOwnEntries) {
     }
 }
 
+// The shipped form (exact member names, all texts) is taken out of the parsed tree; any other
+// is read by the schema. Both read an entry alike.
+TEST(AssetCatalogTest, EveryFormOfAnEntryReadsTheSame) {
+    const std::string guid = std::string(R"("guid":")") + kGuidA + "\"";
+    const char* const forms[] = {
+        R"({"address":"A",GUID,"kind":"text","path":"t/a.txt","labels":["x","y"]})",
+        R"({"labels":["x","y"],"path":"t/a.txt","kind":"text",GUID,"address":"A"})",
+        R"({"labels":["old"],"address":"B","address":"A",GUID,"kind":"text","path":"t/a.txt",)"
+        R"("labels":["x","y"]})",
+        R"({"Address":"A",GUID,"KIND":"text","path":"t/a.txt","labels":["x","y"]})",
+        R"({"address":"A",GUID,"kind":"text","type":null,"path":"t/a.txt","labels":["x","y"]})",
+    };
+    for (std::string form : forms) {
+        form.replace(form.find("GUID"), 4, guid);
+        const std::string text = R"({"assets":[)" + form + "," + Entry("Second", "") + "]}";
+        const auto parsed = AssetCatalog::Parse(text, "catalog.json");
+        ASSERT_TRUE(parsed.Ok()) << form << ": " << parsed.error;
+        ASSERT_EQ(parsed.catalog.Entries().size(), 2u) << form;
+        const engine::CatalogEntry& entry = parsed.catalog.Entries()[0];
+        EXPECT_EQ(entry.address, "A") << form;
+        EXPECT_EQ(entry.guid, kGuidA) << form;
+        EXPECT_EQ(entry.Kind(), engine::AssetKind::Text) << form;
+        EXPECT_EQ(entry.type, "") << form;
+        EXPECT_EQ(entry.path, "t/a.txt") << form;
+        EXPECT_EQ(entry.labels, (std::vector<std::string>{"x", "y"})) << form;
+        EXPECT_EQ(parsed.catalog.Find(kGuidA), &entry) << form;
+        const engine::CatalogEntry& second = parsed.catalog.Entries()[1];
+        EXPECT_EQ(second.Kind(), engine::AssetKind::Record) << form;
+        EXPECT_EQ(second.type, "Part") << form;
+        EXPECT_TRUE(second.labels.empty()) << form;
+    }
+}
+
 TEST(AssetCatalogTest, RefusesBadCatalogsNamingTheProblem) {
     struct Case {
         std::string text;
