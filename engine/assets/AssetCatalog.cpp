@@ -1,7 +1,6 @@
 #include "engine/assets/AssetCatalog.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/math/Guid.h"
 #include "engine/schema/Record.h"
@@ -56,83 +55,6 @@ std::string CheckEntry(const CatalogEntry& entry) {
     return {};
 }
 
-// The text member of that exact name; null for any other (labels included).
-std::string CatalogEntry::*TextMember(std::string_view name) {
-    if (name == "address") {
-        return &CatalogEntry::address;
-    }
-    if (name == "guid") {
-        return &CatalogEntry::guid;
-    }
-    if (name == "kind") {
-        return &CatalogEntry::kind;
-    }
-    if (name == "type") {
-        return &CatalogEntry::type;
-    }
-    if (name == "path") {
-        return &CatalogEntry::path;
-    }
-    return nullptr;
-}
-
-// A text of the tree, moved out: the tree is the catalog's own and is dropped once read (its
-// values are only handed out for reading).
-std::string TakeText(JsonValue& value) {
-    return std::move(const_cast<std::string&>(value.AsString()));
-}
-
-bool IsPlainEntry(const JsonValue& item) {
-    if (!item.IsObject()) {
-        return false;
-    }
-    for (const JsonMember& member : item.AsObject()) {
-        const JsonValue& value = member.value;
-        if (member.name == "labels") {
-            if (!value.IsArray() ||
-                !std::all_of(value.AsArray().begin(), value.AsArray().end(),
-                             [](const JsonValue& label) { return label.IsString(); })) {
-                return false;
-            }
-        } else if (TextMember(member.name) == nullptr || !value.IsString()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The shipped catalog's form: {"assets": [...]}, each entry's members in their exact names and
-// all texts. Read from it, the thousand entries' texts are moved out of the tree, not read
-// member by member and copied. Nothing for any other form: the schema reads that one, and
-// words its errors.
-std::optional<std::vector<CatalogEntry>> TakePlainEntries(JsonValue& root) {
-    if (!root.IsObject() || root.AsObject().size() != 1) {
-        return std::nullopt;
-    }
-    JsonMember& assets = root.AsObject().front();
-    if (assets.name != "assets" || !assets.value.IsArray() ||
-        !std::all_of(assets.value.AsArray().begin(), assets.value.AsArray().end(), IsPlainEntry)) {
-        return std::nullopt;
-    }
-    JsonValue::Array& items = assets.value.AsArray();
-    std::vector<CatalogEntry> entries(items.size());
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        CatalogEntry& entry = entries[index];
-        for (JsonMember& member : items[index].AsObject()) {
-            if (const auto text = TextMember(member.name)) {
-                entry.*text = TakeText(member.value);
-                continue;
-            }
-            entry.labels.clear();
-            entry.labels.reserve(member.value.AsArray().size());
-            for (JsonValue& label : member.value.AsArray()) {
-                entry.labels.push_back(TakeText(label));
-            }
-        }
-    }
-    return entries;
-}
-
 }  // namespace
 
 void CatalogEntry::Describe(Schema<CatalogEntry>& s) {
@@ -168,16 +90,9 @@ CatalogParseResult AssetCatalog::Parse(std::string_view text, std::string_view f
         result.error = std::string(fileName) + ": " + problem;
         return result;
     };
-    JsonParseResult tree = ParseJson(text);
-    if (!tree.Ok()) {
-        return fail(tree.error);
-    }
     CatalogDocument document;
-    if (auto plain = TakePlainEntries(tree.value)) {
-        document.assets = std::move(*plain);
-    } else if (const ReadResult read =
-                   FromJsonValue(tree.value, document, ReadOptions{.rejectUnknownMembers = true});
-               !read) {
+    if (const ReadResult read = FromJson(text, document, ReadOptions{.rejectUnknownMembers = true});
+        !read) {
         return fail(read.error);
     }
     AssetCatalog& catalog = result.catalog;
