@@ -8,6 +8,23 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Indices of the events by time, equal times in list order. A play hands them over in time
+// order already, so the sort is for lists changed by hand.
+std::vector<std::size_t> TimeOrder(const std::vector<AnimationEvent>& events) {
+    const auto earlier = [&events](std::size_t a, std::size_t b) {
+        return events[a].time < events[b].time;
+    };
+    std::vector<std::size_t> order(events.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!std::is_sorted(order.begin(), order.end(), earlier)) {
+        std::stable_sort(order.begin(), order.end(), earlier);
+    }
+    return order;
+}
+
+}  // namespace
 
 std::string AnimationState::Describe() const {
     const AnimationClip* clip = Clip();
@@ -80,18 +97,16 @@ void AnimationState::Advance(float deltaTime, bool fireEvents,
     if (!fireEvents || step < 0.0) {
         return;
     }
-    std::vector<std::size_t> order(events_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        return events_[a].time < events_[b].time;
-    });
-    std::vector<double> times;
-    times.reserve(order.size());
-    for (std::size_t index : order) {
-        times.push_back(length > 0.0 ? events_[index].time / length : 0.0);
-    }
-    for (std::size_t crossed : CrossedEvents(times, window)) {
-        calls.push_back({this, plays_, false, events_[order[crossed]]});
+    if (!events_.empty()) {
+        const std::vector<std::size_t> order = TimeOrder(events_);
+        std::vector<double> times;
+        times.reserve(order.size());
+        for (std::size_t index : order) {
+            times.push_back(length > 0.0 ? events_[index].time / length : 0.0);
+        }
+        for (std::size_t crossed : CrossedEvents(times, window)) {
+            calls.push_back({this, plays_, false, events_[order[crossed]]});
+        }
     }
     if (onEnd_ && CrossesEnd(window)) {
         calls.push_back({this, plays_, true, {}});

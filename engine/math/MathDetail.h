@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/math/LengthDetail.h"
+
 // Internal helpers shared by the value types; not part of the public API.
 namespace engine::detail {
 
@@ -26,12 +28,6 @@ inline int HexDigitValue(char c) {
         return c - 'A' + 10;
     }
     return -1;
-}
-
-template <typename V>
-V NormalizedOrZero(const V& v) {
-    const float length = v.Magnitude();
-    return length > 1e-5f ? v / length : V{};
 }
 
 template <typename V>

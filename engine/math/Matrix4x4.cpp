@@ -31,40 +31,8 @@ void Matrix4x4::SetColumn(int column, const Vector4& v) {
     }
 }
 
-Matrix4x4 Matrix4x4::TRS(const Vector3& translation, const Quaternion& rotation,
-                         const Vector3& scale) {
-    Matrix4x4 result = Rotate(rotation);
-    for (int r = 0; r < 3; ++r) {
-        result.m[r][0] *= scale.x;
-        result.m[r][1] *= scale.y;
-        result.m[r][2] *= scale.z;
-    }
-    result.m[0][3] = translation.x;
-    result.m[1][3] = translation.y;
-    result.m[2][3] = translation.z;
-    return result;
-}
-
 Matrix4x4 Matrix4x4::Translate(const Vector3& translation) {
     return TRS(translation, Quaternion::identity, Vector3::one);
-}
-
-Matrix4x4 Matrix4x4::Rotate(const Quaternion& rotation) {
-    const Quaternion q = rotation.Normalized();
-    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    Matrix4x4 result = identity;
-    result.m[0][0] = 1.0f - 2.0f * (yy + zz);
-    result.m[0][1] = 2.0f * (xy - wz);
-    result.m[0][2] = 2.0f * (xz + wy);
-    result.m[1][0] = 2.0f * (xy + wz);
-    result.m[1][1] = 1.0f - 2.0f * (xx + zz);
-    result.m[1][2] = 2.0f * (yz - wx);
-    result.m[2][0] = 2.0f * (xz - wy);
-    result.m[2][1] = 2.0f * (yz + wx);
-    result.m[2][2] = 1.0f - 2.0f * (xx + yy);
-    return result;
 }
 
 Matrix4x4 Matrix4x4::Scale(const Vector3& scale) {
@@ -182,16 +150,6 @@ Vector3 Matrix4x4::MultiplyPoint(const Vector3& point) const {
     const Vector4 result = *this * Vector4{point, 1.0f};
     const float inverseW = 1.0f / result.w;
     return {result.x * inverseW, result.y * inverseW, result.z * inverseW};
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& point) const {
-    return MultiplyVector(point) + GetPosition();
-}
-
-Vector3 Matrix4x4::MultiplyVector(const Vector3& vector) const {
-    return {m[0][0] * vector.x + m[0][1] * vector.y + m[0][2] * vector.z,
-            m[1][0] * vector.x + m[1][1] * vector.y + m[1][2] * vector.z,
-            m[2][0] * vector.x + m[2][1] * vector.y + m[2][2] * vector.z};
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {

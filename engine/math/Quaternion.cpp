@@ -91,14 +91,6 @@ void Quaternion::ToAngleAxis(float& angleDegrees, Vector3& axis) const {
     axis = s < 1e-6f ? Vector3::right : Vector3{q.x / s, q.y / s, q.z / s};
 }
 
-Quaternion Quaternion::Normalized() const {
-    const float length = std::sqrt(Dot(*this, *this));
-    if (length < 1e-12f) {
-        return identity;
-    }
-    return {x / length, y / length, z / length, w / length};
-}
-
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
     return AngleAxis(yDegrees, Vector3::up) * AngleAxis(xDegrees, Vector3::right) *
            AngleAxis(zDegrees, Vector3::forward);
@@ -143,14 +135,6 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     // Half-angle form: (a x b, 1 + a.b) normalised.
     const Vector3 axis = Vector3::Cross(a, b);
     return Quaternion{axis.x, axis.y, axis.z, 1.0f + cosine}.Normalized();
-}
-
-Quaternion Quaternion::Inverse(const Quaternion& q) {
-    const float sqrLength = Dot(q, q);
-    if (sqrLength < 1e-24f) {
-        return identity;
-    }
-    return {-q.x / sqrLength, -q.y / sqrLength, -q.z / sqrLength, q.w / sqrLength};
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
@@ -203,17 +187,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
         return to;
     }
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    const Vector3 u{x, y, z};
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
 }
 
 }  // namespace engine

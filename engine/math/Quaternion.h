@@ -28,7 +28,14 @@ struct Quaternion {
     void SetEulerAngles(const Vector3& degrees) { *this = Euler(degrees); }
     // Angle in degrees and unit axis; the axis is +x for the identity.
     void ToAngleAxis(float& angleDegrees, Vector3& axis) const;
-    Quaternion Normalized() const;
+    // The identity when the length is below 1e-12.
+    Quaternion Normalized() const {
+        const float length = detail::Sqrt(Dot(*this, *this));
+        if (length < 1e-12f) {
+            return identity;
+        }
+        return {x / length, y / length, z / length, w / length};
+    }
     void Normalize() { *this = Normalized(); }
 
     static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);
@@ -41,8 +48,15 @@ struct Quaternion {
     static Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::up);
     // Shortest rotation taking the direction from to the direction to.
     static Quaternion FromToRotation(const Vector3& from, const Vector3& to);
-    static Quaternion Inverse(const Quaternion& q);
-    static float Dot(const Quaternion& a, const Quaternion& b) {
+    // The identity for a (near) zero quaternion.
+    static constexpr Quaternion Inverse(const Quaternion& q) {
+        const float sqrLength = Dot(q, q);
+        if (sqrLength < 1e-24f) {
+            return identity;
+        }
+        return {-q.x / sqrLength, -q.y / sqrLength, -q.z / sqrLength, q.w / sqrLength};
+    }
+    static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     }
     // Angle in degrees between two rotations; 0 when they are equal (see operator==).
@@ -58,8 +72,15 @@ struct Quaternion {
                                     float maxDegreesDelta);
 
     // Applies o first, then this.
-    Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(const Vector3& v) const;
+    constexpr Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    constexpr Vector3 operator*(const Vector3& v) const {
+        const Vector3 u{x, y, z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
 
     // Equal when the 4-component dot exceeds 1 - 1e-6.
     bool operator==(const Quaternion& o) const { return Dot(*this, o) > 1.0f - 1e-6f; }

@@ -27,18 +27,6 @@ float Vector3::operator[](int index) const {
     return index == 0 ? x : (index == 1 ? y : z);
 }
 
-float Vector3::Magnitude() const {
-    return std::sqrt(SqrMagnitude());
-}
-
-Vector3 Vector3::Normalized() const {
-    return detail::NormalizedOrZero(*this);
-}
-
-float Vector3::Distance(const Vector3& a, const Vector3& b) {
-    return (a - b).Magnitude();
-}
-
 Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
     return LerpUnclamped(a, b, Mathf::Clamp01(t));
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/math/LengthDetail.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -35,10 +36,10 @@ struct Vector3 {
     float& operator[](int index);
     float operator[](int index) const;
 
-    float Magnitude() const;
-    float SqrMagnitude() const { return x * x + y * y + z * z; }
+    float Magnitude() const { return detail::Sqrt(SqrMagnitude()); }
+    constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     // Zero when the length is 1e-5 or less.
-    Vector3 Normalized() const;
+    Vector3 Normalized() const { return detail::NormalizedOrZero(*this); }
     void Normalize() { *this = Normalized(); }
     void Set(float xValue, float yValue, float zValue) {
         x = xValue;
@@ -46,13 +47,13 @@ struct Vector3 {
         z = zValue;
     }
 
-    static float Dot(const Vector3& a, const Vector3& b) {
+    static constexpr float Dot(const Vector3& a, const Vector3& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z;
     }
-    static Vector3 Cross(const Vector3& a, const Vector3& b) {
+    static constexpr Vector3 Cross(const Vector3& a, const Vector3& b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static float Distance(const Vector3& a, const Vector3& b);
+    static float Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target,
@@ -72,7 +73,7 @@ struct Vector3 {
     static Vector3 ProjectOnPlane(const Vector3& vector, const Vector3& planeNormal);
     static Vector3 Reflect(const Vector3& direction, const Vector3& normal);
     static Vector3 ClampMagnitude(const Vector3& vector, float maxLength);
-    static Vector3 Scale(const Vector3& a, const Vector3& b) {
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) {
         return {a.x * b.x, a.y * b.y, a.z * b.z};
     }
     static Vector3 Min(const Vector3& a, const Vector3& b);

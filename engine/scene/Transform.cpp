@@ -35,15 +35,6 @@ void Transform::PoseChanged() {
     OnPoseChanged();
 }
 
-bool Transform::PoseChangedSince(std::uint64_t poseVersion) const {
-    for (const Transform* node = this; node != nullptr; node = node->parent_) {
-        if (node->poseStamp_ > poseVersion) {
-            return true;
-        }
-    }
-    return false;
-}
-
 Transform* Transform::Root() const {
     const Transform* node = this;
     while (node->parent_ != nullptr) {
@@ -99,10 +90,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     world.RefreshActivation(object);
 }
 
-Vector3 Transform::Position() const {
-    return parent_ == nullptr ? localPosition_ : parent_->TransformPoint(localPosition_);
-}
-
 void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(parent_ == nullptr ? position : parent_->InverseTransformPoint(position));
 }
@@ -110,10 +97,6 @@ void Transform::SetPosition(const Vector3& position) {
 void Transform::SetLocalPosition(const Vector3& position) {
     localPosition_ = position;
     PoseChanged();
-}
-
-Quaternion Transform::Rotation() const {
-    return parent_ == nullptr ? localRotation_ : parent_->Rotation() * localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -164,16 +147,13 @@ void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {
     }
 }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-    if (worldMatrixKnown_ && !PoseChangedSince(worldMatrixStamp_)) {
-        return worldMatrix_;
-    }
+const Matrix4x4& Transform::UpdateWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_ == nullptr) {
         worldMatrix_ = local;
         worldMatrixStamp_ = poseStamp_;
     } else {
-        worldMatrix_ = parent_->LocalToWorldMatrix() * local;
+        worldMatrix_ = parent_->WorldMatrix() * local;
         worldMatrixStamp_ = std::max(poseStamp_, parent_->worldMatrixStamp_);
     }
     worldMatrixKnown_ = true;
@@ -181,7 +161,7 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
-    return LocalToWorldMatrix().MultiplyPoint3x4(point);
+    return WorldMatrix().MultiplyPoint3x4(point);
 }
 
 // Undone parent by parent so a zero scale gives zero instead of a singular inverse.

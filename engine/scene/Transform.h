@@ -32,12 +32,17 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     bool IsChildOf(const Transform& ancestor) const;  // true for itself too
 
-    Vector3 Position() const;
+    Vector3 Position() const {
+        return parent_ == nullptr ? localPosition_
+                                  : parent_->WorldMatrix().MultiplyPoint3x4(localPosition_);
+    }
     void SetPosition(const Vector3& position);
     Vector3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& position);
 
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        return parent_ == nullptr ? localRotation_ : parent_->Rotation() * localRotation_;
+    }
     void SetRotation(const Quaternion& rotation);
     Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& rotation);
@@ -52,7 +57,14 @@ public:
 
     // Whether this transform's pose or parent, or any ancestor's, changed after the world's
     // pose version was at that value: a cache of world poses looks again only at those.
-    bool PoseChangedSince(std::uint64_t poseVersion) const;
+    bool PoseChangedSince(std::uint64_t poseVersion) const {
+        for (const Transform* node = this; node != nullptr; node = node->parent_) {
+            if (node->poseStamp_ > poseVersion) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(const Vector3& scale);
@@ -70,7 +82,7 @@ public:
     // Rotates by degrees about an axis given in world space or in this transform's own space.
     void Rotate(const Vector3& axis, float degrees, Space relativeTo);
 
-    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 LocalToWorldMatrix() const { return WorldMatrix(); }
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
@@ -106,6 +118,13 @@ private:
 
     // Counts the change for the world, then notifies the subclass.
     void PoseChanged();
+    // The kept world matrix, worked out again when the chain changed; read in place, as
+    // positions are read many times a frame.
+    const Matrix4x4& WorldMatrix() const {
+        return worldMatrixKnown_ && !PoseChangedSince(worldMatrixStamp_) ? worldMatrix_
+                                                                         : UpdateWorldMatrix();
+    }
+    const Matrix4x4& UpdateWorldMatrix() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

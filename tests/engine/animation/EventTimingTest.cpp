@@ -94,6 +94,26 @@ TEST(EventTiming, TheEndEventFiresOnceWhenTheEndIsReachedAndAWriteOfOneJumpsTher
     EXPECT_THAT(graph.TakeFired(), IsEmpty());
 }
 
+TEST(EventTiming, EventsAddedOutOfOrderFireInTimeOrderAndAClipWithoutEventsStillEnds) {
+    const auto swing = MakeClip("Swing", 1.0f, true, {{0.5f, "Mid", ""}});
+    RecordingGraph graph;
+    AnimationState* state = graph.Play(Transition(swing));
+    state->Events().push_back({0.75f, "Late", ""});
+    state->Events().push_back({0.25f, "Early", ""});
+    state->Events().push_back({0.25f, "EarlyToo", ""});
+    graph.Advance(1.5f);
+    EXPECT_THAT(graph.TakeFired(),
+                ElementsAre("Early", "EarlyToo", "Mid", "Late", "Early", "EarlyToo", "Mid"));
+
+    const auto fall = MakeClip("Fall", 0.5f, false);
+    state = graph.Play(Transition(fall));
+    int ends = 0;
+    state->SetEndEvent([&ends] { ++ends; });
+    graph.Advance(0.6f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(graph.TakeFired(), IsEmpty());
+}
+
 TEST(EventTiming, AHandlerThatReplaysTheStateEndsTheRestOfTheOldPlaysEvents) {
     const auto clip = MakeClip("Shot", 1.0f, true, {{0.2f, "Fire", ""}, {0.6f, "Eject", ""}});
     RecordingGraph graph;

@@ -28,6 +28,15 @@ inline void ExpectNear(const Vector3& actual, const Vector3& expected, float tol
     EXPECT_NEAR(actual.z, expected.z, tolerance) << actual << " vs " << expected;
 }
 
+// Component by component: q and -q differ.
+inline void ExpectNear(const Quaternion& actual, const Quaternion& expected,
+                       float tolerance = 1e-6f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual << " vs " << expected;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual << " vs " << expected;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << actual << " vs " << expected;
+    EXPECT_NEAR(actual.w, expected.w, tolerance) << actual << " vs " << expected;
+}
+
 // Same rotation: q and -q are the same rotation.
 inline void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
     EXPECT_GT(std::abs(Quaternion::Dot(actual, expected)), 1.0f - 1e-5f)

@@ -60,6 +60,41 @@ TEST(Quaternion, EulerReadBackIsWrappedToAFullTurn) {
     }
 }
 
+TEST(Quaternion, NormalisingScalesToUnitLengthAndGivesTheIdentityBelowTheCutOff) {
+    const struct {
+        Quaternion input;
+        Quaternion expected;
+    } cases[] = {
+        {{0.0f, 0.0f, 0.0f, 3.0f}, Quaternion::identity},
+        {{0.0f, -2.0f, 0.0f, 0.0f}, {0.0f, -1.0f, 0.0f, 0.0f}},
+        {{1.0f, 2.0f, 2.0f, 4.0f}, {0.2f, 0.4f, 0.4f, 0.8f}},
+        {{0.0f, 0.0f, 0.0f, -0.5f}, {0.0f, 0.0f, 0.0f, -1.0f}},
+        {{0.0f, 0.0f, 0.0f, 0.0f}, Quaternion::identity},
+        {{0.0f, 5e-13f, 0.0f, 0.0f}, Quaternion::identity},
+        {{0.0f, 2e-12f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.input);
+        ExpectNear(c.input.Normalized(), c.expected);
+    }
+}
+
+TEST(Quaternion, TheInverseUndoesANonUnitQuaternionAndIsTheIdentityForZero) {
+    const struct {
+        Quaternion input;
+        Quaternion expected;
+    } cases[] = {
+        {{0.0f, 0.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 0.0f, 0.5f}},
+        {{1.0f, 2.0f, 2.0f, 4.0f}, {-0.04f, -0.08f, -0.08f, 0.16f}},
+        {{0.0f, 0.0f, 0.0f, 0.0f}, Quaternion::identity},
+        {{0.0f, 0.0f, 5e-13f, 0.0f}, Quaternion::identity},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.input);
+        ExpectNear(Quaternion::Inverse(c.input), c.expected);
+    }
+}
+
 TEST(Quaternion, LookRotation) {
     const struct {
         Vector3 forward, up;

@@ -33,6 +33,22 @@ TEST(Vector, NormalisingBelowTheCutOffGivesZero) {
     EXPECT_EQ(inPlace, Vector3::forward);
 }
 
+TEST(Vector, DistanceIsTheLengthOfTheDifference) {
+    const struct {
+        Vector3 a, b;
+        float distance;
+    } cases[] = {
+        {{1, 2, 3}, {1, 2, 3}, 0.0f},
+        {Vector3::zero, {3, 4, 0}, 5.0f},
+        {{-1, -1, -1}, {1, 1, 1}, std::sqrt(12.0f)},
+        {{0, 0, 2}, {0, 0, -2}, 4.0f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(Vector3::Distance(c.a, c.b), c.distance) << c.a << " " << c.b;
+        EXPECT_FLOAT_EQ(Vector3::Distance(c.b, c.a), c.distance) << c.b << " " << c.a;
+    }
+}
+
 TEST(Vector, EqualityIsSquaredDifferenceBelowTenToMinusTen) {
     const struct {
         float offset;
