@@ -52,12 +52,9 @@ struct ColliderBody {
     // component order: a busy fight raises hundreds of trigger stays a step, most to objects
     // without a handler, and the object's components rarely change.
     struct Handlers {
-        // The components the lists were made from, known by their count and the ids at both
-        // ends: a component joins only at the front or the back, the others keep their order and
-        // an id is never reused, so no other list has the same three.
-        std::size_t componentCount = 0;
-        int firstComponentId = 0;
-        int lastComponentId = 0;
+        // The object's components version the lists were made from (0: the Transform alone, which
+        // handles nothing).
+        std::uint64_t componentsVersion = 0;
         std::vector<std::pair<ITriggerHandler*, Component*>> trigger;
         std::vector<std::pair<ICollisionHandler*, Component*>> collision;
     };
