@@ -9,6 +9,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/internal/TouchShape.h"
 
 namespace engine {
 class Collider;
@@ -59,6 +60,12 @@ struct ColliderBody {
         std::vector<std::pair<ICollisionHandler*, Component*>> collision;
     };
     Handlers handlers;
+
+    // The trigger tracker's memo of the body's shape as placed, kept with the body: the tracker
+    // asks for it of every body meeting a trigger, so a table of its own is one more cold
+    // line a pair. It holds while touchShapeRound is the memo's present round.
+    mutable TouchShape touchShape;
+    mutable std::uint64_t touchShapeRound = 0;
 
     // The Bullet rigid body, when the object has one (built and moved by a Rigidbody).
     btRigidBody* Rigid() const {
