@@ -25,6 +25,11 @@ namespace engine::physics_detail {
 struct ColliderBody {
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;  // when a rigid body moves it
+    // The collider's id and trigger flag as of the last build (a change of the flag rebuilds):
+    // the trigger tracker reads them for every body and every pair it meets, without the trip
+    // to the collider's cold lines.
+    int colliderId = 0;
+    bool trigger = false;
     std::unique_ptr<btConvexShape> shape;
     // Rigid bodies only: the shape placed relative to the centre of mass.
     std::unique_ptr<btCompoundShape> compound;
@@ -71,8 +76,8 @@ struct ColliderBody {
     btRigidBody* Rigid() const {
         return object == nullptr ? nullptr : btRigidBody::upcast(object.get());
     }
-    int Id() const;
-    bool Trigger() const;
+    int Id() const { return colliderId; }
+    bool Trigger() const { return trigger; }
     bool Dynamic() const;
 };
 

@@ -123,14 +123,6 @@ float SmallestHalfExtent(const btCollisionShape& shape) {
 
 }  // namespace
 
-int ColliderBody::Id() const {
-    return collider->Id();
-}
-
-bool ColliderBody::Trigger() const {
-    return collider->IsTrigger();
-}
-
 bool ColliderBody::Dynamic() const {
     return rigidbody != nullptr && !rigidbody->IsKinematic();
 }
@@ -272,6 +264,8 @@ void CollisionWorld::Build(ColliderBody& body) {
 }
 
 void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
+    body.colliderId = body.collider->Id();
+    body.trigger = body.collider->IsTrigger();
     // Bullet takes a kinematic body's velocity from its move since the last step: a rebuilt one
     // keeps the pose it ended that step with, or it would push others as a still body. One left
     // out of the world has no such step.
