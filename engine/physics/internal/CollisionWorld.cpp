@@ -132,8 +132,16 @@ bool QueryFilter::Accepts(const btCollisionObject* object) const {
     if (body == nullptr || object == ignore) {
         return false;
     }
+    if (body->Trigger() && triggers == QueryTriggers::Ignore) {
+        return false;
+    }
+    // A filter of every layer takes an object on any of them (0..31): its layer is a trip to
+    // its game object, asked of every pair a trigger meets.
+    if (mask == kAllLayers && (triggerLayers == kAllLayers || !body->Trigger())) {
+        return true;
+    }
     const LayerMask layer = LayerBit(body->collider->gameObject()->Layer());
-    if (body->Trigger() && (triggers == QueryTriggers::Ignore || (triggerLayers & layer) == 0)) {
+    if (body->Trigger() && (triggerLayers & layer) == 0) {
         return false;
     }
     return (mask & layer) != 0;
