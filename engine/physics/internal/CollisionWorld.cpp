@@ -274,6 +274,7 @@ void CollisionWorld::Build(ColliderBody& body) {
 void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
     body.colliderId = body.collider->Id();
     body.trigger = body.collider->IsTrigger();
+    triggers_.Built(*this, body);
     // Bullet takes a kinematic body's velocity from its move since the last step: a rebuilt one
     // keeps the pose it ended that step with, or it would push others as a still body. One left
     // out of the world has no such step.

@@ -278,6 +278,22 @@ TEST_F(TriggerTest, TwoTriggersMeetOnceAStepTheEarlierJoinedFirst) {
     }
 }
 
+// Turning a collider into a trigger, or back, keeps its place among the world's triggers: of two
+// triggers meeting, the one that joined first finds the pair and hears of it first.
+TEST_F(TriggerTest, ACollidersTriggerFlagChangesInPlace) {
+    BoxCollider* gate = Box("gate", kOutside, {2, 2, 2});
+    gate->SetTrigger(true);
+    gate->gameObject()->AddComponent<TriggerJournal>(journal);
+    visitor->gameObject()->AddComponent<TriggerJournal>(journal);
+    Run({
+        {nullptr, {"gate enter visitor", "visitor enter gate"}},
+        // Now the earlier trigger of the pair, the visitor finds it first.
+        {[&] { visitor->SetTrigger(true); }, {"visitor stay gate", "gate stay visitor"}},
+        {[&] { visitor->SetTrigger(false); }, {"gate stay visitor", "visitor stay gate"}},
+        {[&] { visitor->SetTrigger(true); }, {"visitor stay gate", "gate stay visitor"}},
+    });
+}
+
 // Pairs of several triggers, each touching colliders made before and after it, come in the
 // order of their two collider ids, whichever trigger found them and whenever it joined.
 TEST_F(TriggerTest, PairsOfSeveralTriggersComeInIdOrder) {
