@@ -49,8 +49,9 @@ private:
     // The triggers each trigger was found inside. Entries stay one idle step, for their room.
     std::unordered_map<const ColliderBody*, std::vector<const ColliderBody*>> foundBy_;
     std::vector<ColliderBody*> touching_;
-    // The world's trigger bodies in its body order, kept as they come and go: the step would
-    // otherwise visit every body of the world to find the few triggers.
+    // The world's trigger bodies in its body order, kept as they come and go (a forgotten
+    // collider's body leaves it): the step would otherwise visit every body of the world, a cold
+    // line each, to find the triggers among them.
     std::vector<const ColliderBody*> triggerBodies_;
     // Made again from the world's bodies at the next update (a body in the middle turned trigger).
     bool triggerBodiesStale_ = true;
