@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -102,6 +103,10 @@ public:
 
     std::size_t ComponentCount() const { return components_.size(); }
     Component* ComponentAt(std::size_t index) const { return components_[index].get(); }
+    // Moves on whenever a component joins or leaves, so what was worked out from the list
+    // holds while it stays: a question of the object alone, not of its components' cold lines.
+    // 0 is the Transform alone.
+    std::uint64_t ComponentsVersion() const { return componentsVersion_; }
 
     // Destroy now: OnDisable/OnDestroy run at once down the tree, every Ref reads empty and
     // the object leaves its parent; the memory is freed when the frame ends.
@@ -147,6 +152,7 @@ private:
     bool destroying_ = false;
     std::size_t storeIndex_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
 };
 
 template <typename T>

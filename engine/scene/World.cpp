@@ -252,6 +252,7 @@ Component* World::AttachComponent(GameObject& object, std::unique_ptr<Component>
     } else {
         object.components_.push_back(std::move(component));
     }
+    ++object.componentsVersion_;
     SyncComponent(*raw);
     return raw;
 }

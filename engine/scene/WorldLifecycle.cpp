@@ -239,6 +239,7 @@ void World::DestroyComponentUnchecked(Component& component) {
     if (it != components.end()) {
         deadComponents_.push_back(std::move(*it));
         components.erase(it);
+        ++component.gameObject_->componentsVersion_;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/internal/TouchShape.h"
 
 namespace engine {
 class Collider;
@@ -24,6 +25,11 @@ namespace engine::physics_detail {
 struct ColliderBody {
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;  // when a rigid body moves it
+    // The collider's id and trigger flag as of the last build (a change of the flag rebuilds):
+    // the trigger tracker reads them for every body and every pair it meets, without the trip
+    // to the collider's cold lines.
+    int colliderId = 0;
+    bool trigger = false;
     std::unique_ptr<btConvexShape> shape;
     // Rigid bodies only: the shape placed relative to the centre of mass.
     std::unique_ptr<btCompoundShape> compound;
@@ -52,23 +58,26 @@ struct ColliderBody {
     // component order: a busy fight raises hundreds of trigger stays a step, most to objects
     // without a handler, and the object's components rarely change.
     struct Handlers {
-        // The components the lists were made from, known by their count and the ids at both
-        // ends: a component joins only at the front or the back, the others keep their order and
-        // an id is never reused, so no other list has the same three.
-        std::size_t componentCount = 0;
-        int firstComponentId = 0;
-        int lastComponentId = 0;
+        // The object's components version the lists were made from (0: the Transform alone, which
+        // handles nothing).
+        std::uint64_t componentsVersion = 0;
         std::vector<std::pair<ITriggerHandler*, Component*>> trigger;
         std::vector<std::pair<ICollisionHandler*, Component*>> collision;
     };
     Handlers handlers;
 
+    // The trigger tracker's memo of the body's shape as placed, kept with the body: the tracker
+    // asks for it of every body meeting a trigger, so a table of its own is one more cold
+    // line a pair. It holds while touchShapeRound is the memo's present round.
+    mutable TouchShape touchShape;
+    mutable std::uint64_t touchShapeRound = 0;
+
     // The Bullet rigid body, when the object has one (built and moved by a Rigidbody).
     btRigidBody* Rigid() const {
         return object == nullptr ? nullptr : btRigidBody::upcast(object.get());
     }
-    int Id() const;
-    bool Trigger() const;
+    int Id() const { return colliderId; }
+    bool Trigger() const { return trigger; }
     bool Dynamic() const;
 };
 

@@ -123,14 +123,6 @@ float SmallestHalfExtent(const btCollisionShape& shape) {
 
 }  // namespace
 
-int ColliderBody::Id() const {
-    return collider->Id();
-}
-
-bool ColliderBody::Trigger() const {
-    return collider->IsTrigger();
-}
-
 bool ColliderBody::Dynamic() const {
     return rigidbody != nullptr && !rigidbody->IsKinematic();
 }
@@ -140,8 +132,16 @@ bool QueryFilter::Accepts(const btCollisionObject* object) const {
     if (body == nullptr || object == ignore) {
         return false;
     }
+    if (body->Trigger() && triggers == QueryTriggers::Ignore) {
+        return false;
+    }
+    // A filter of every layer takes an object on any of them (0..31): its layer is a trip to
+    // its game object, asked of every pair a trigger meets.
+    if (mask == kAllLayers && (triggerLayers == kAllLayers || !body->Trigger())) {
+        return true;
+    }
     const LayerMask layer = LayerBit(body->collider->gameObject()->Layer());
-    if (body->Trigger() && (triggers == QueryTriggers::Ignore || (triggerLayers & layer) == 0)) {
+    if (body->Trigger() && (triggerLayers & layer) == 0) {
         return false;
     }
     return (mask & layer) != 0;
@@ -287,6 +287,9 @@ void CollisionWorld::Build(ColliderBody& body) {
 }
 
 void CollisionWorld::Build(ColliderBody& body, const Pose& pose) {
+    body.colliderId = body.collider->Id();
+    body.trigger = body.collider->IsTrigger();
+    triggers_.Built(*this, body);
     // Bullet takes a kinematic body's velocity from its move since the last step: a rebuilt one
     // keeps the pose it ended that step with, or it would push others as a still body. One left
     // out of the world has no such step.

@@ -21,28 +21,17 @@ bool Live(const Ref<Collider>& collider) {
     return target != nullptr && target->IsActiveAndEnabled();
 }
 
-bool SameComponents(const ColliderBody::Handlers& cached, const GameObject& object) {
-    const std::size_t count = object.ComponentCount();
-    return cached.componentCount == count &&
-           (count == 0 || (cached.firstComponentId == object.ComponentAt(0)->InstanceId() &&
-                           cached.lastComponentId == object.ComponentAt(count - 1)->InstanceId()));
-}
-
 // The receiver's handlers of that kind, cast once and kept while the object holds the same
 // components.
 template <typename Handler>
 const std::vector<std::pair<Handler*, Component*>>& HandlersOf(ColliderBody& body,
                                                                const GameObject& object) {
     ColliderBody::Handlers& cached = body.handlers;
-    if (!SameComponents(cached, object)) {
+    if (cached.componentsVersion != object.ComponentsVersion()) {
         cached = {};
-        cached.componentCount = object.ComponentCount();
+        cached.componentsVersion = object.ComponentsVersion();
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component* component = object.ComponentAt(i);
-            if (i == 0) {
-                cached.firstComponentId = component->InstanceId();
-            }
-            cached.lastComponentId = component->InstanceId();
             if (auto* trigger = dynamic_cast<ITriggerHandler*>(component)) {
                 cached.trigger.emplace_back(trigger, component);
             }
@@ -74,7 +63,7 @@ void CallHandlers(const Ref<Collider>& receiver, const Ref<Collider>& other, con
     }
     // Taken before any is called: a handler may add or remove components, or take the body and
     // its lists out of the world. The handler lives while its component does.
-    constexpr std::size_t kUsual = 8;
+    constexpr std::size_t kUsual = 4;
     std::array<std::pair<Handler*, Ref<Component>>, kUsual> usual;
     std::vector<std::pair<Handler*, Ref<Component>>> more;
     const std::size_t count = handlers.size();

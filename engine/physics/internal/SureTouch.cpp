@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/physics/internal/Primitives.h"
-
 namespace engine::physics_detail {
 namespace {
 
@@ -160,36 +158,6 @@ Touch BoxBox(const TouchBox& a, const TouchBox& b) {
 }
 
 }  // namespace
-
-TouchShape::TouchShape(const ColliderBody& body) {
-    if (body.shape == nullptr || body.object == nullptr) {
-        return;
-    }
-    switch (body.shape->getShapeType()) {
-        case SPHERE_SHAPE_PROXYTYPE: {
-            const auto& sphere = static_cast<const btSphereShape&>(*body.shape);
-            const btVector3 center = ShapePlacement(body).getOrigin();
-            swept = Swept{center, center, sphere.getRadius()};
-            break;
-        }
-        case CAPSULE_SHAPE_PROXYTYPE: {
-            const auto& capsule = static_cast<const btCapsuleShape&>(*body.shape);
-            const btTransform placement = ShapePlacement(body);
-            btVector3 tip(0.0f, 0.0f, 0.0f);
-            tip[capsule.getUpAxis()] = capsule.getHalfHeight();
-            swept = Swept{placement * -tip, placement * tip, capsule.getRadius()};
-            break;
-        }
-        case BOX_SHAPE_PROXYTYPE: {
-            const auto& shape = static_cast<const btBoxShape&>(*body.shape);
-            box = TouchBox{ShapePlacement(body), shape.getHalfExtentsWithoutMargin(),
-                           shape.getMargin()};
-            break;
-        }
-        default:
-            break;
-    }
-}
 
 Touch SureTouch(const TouchShape& a, const TouchShape& b) {
     if (a.swept && b.swept) {

@@ -1,6 +1,9 @@
 #include "engine/physics/internal/TouchMemo.h"
 
+#include <atomic>
 #include <bit>
+
+#include "engine/physics/internal/ColliderBody.h"
 
 namespace engine::physics_detail {
 namespace {
@@ -24,15 +27,17 @@ bool Same(const TouchShape::Box& a, const TouchShape::Box& b) {
 
 }  // namespace
 
+std::uint64_t TouchMemo::NewRound() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 const TouchShape& TouchMemo::ShapeOf(const ColliderBody& body) {
-    const auto at = shapes_.find(body.Id());
-    if (at == shapes_.end()) {
-        return shapes_.emplace(body.Id(), Shape{TouchShape(body)}).first->second.shape;
+    if (body.touchShapeRound != round_) {
+        body.touchShape = TouchShape(body);
+        body.touchShapeRound = round_;
     }
-    if (!at->second.fresh) {
-        at->second = {TouchShape(body)};
-    }
-    return at->second.shape;
+    return body.touchShape;
 }
 
 Touch TouchMemo::Judge(int probeId, const TouchShape& probe, int otherId, const TouchShape& other) {
@@ -57,10 +62,7 @@ void TouchMemo::Sweep() {
     for (auto& [key, entry] : entries_) {
         entry.judged = false;
     }
-    std::erase_if(shapes_, [](const auto& entry) { return !entry.second.fresh; });
-    for (auto& [id, entry] : shapes_) {
-        entry.fresh = false;
-    }
+    round_ = NewRound();
 }
 
 }  // namespace engine::physics_detail

@@ -12,22 +12,19 @@ namespace engine::physics_detail {
 // judged afresh. The shapes of one step are worked out once: a body meets several triggers.
 class TouchMemo {
 public:
-    // The body's shape as placed now, while bodies do not move until the next sweep.
+    // The body's shape as placed now, while bodies do not move until the next sweep. Kept in
+    // the body.
     const TouchShape& ShapeOf(const ColliderBody& body);
     Touch Judge(int probeId, const TouchShape& probe, int otherId, const TouchShape& other);
-    // Drops the pairs not judged and the shapes not asked for since the last call; the shapes
-    // kept are worked out again when next asked for.
+    // Drops the pairs not judged since the last call; every shape is worked out again when
+    // next asked for.
     void Sweep();
 
 private:
-    struct Shape {
-        TouchShape shape;
-        // Since the last sweep.
-        bool fresh = true;
-    };
+    // Shapes in a body belong to the memo whose round they were worked out in: no two memos
+    // and no two rounds share a number.
+    static std::uint64_t NewRound();
 
-    // By collider id.
-    std::unordered_map<int, Shape> shapes_;
     struct Entry {
         TouchShape::Box probe;
         TouchShape::Box other;
@@ -38,6 +35,7 @@ private:
 
     // By probe id, then other id.
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::uint64_t round_ = NewRound();
 };
 
 }  // namespace engine::physics_detail

@@ -24,12 +24,21 @@ std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
     for (auto& [found, finders] : foundBy_) {
         finders.clear();
     }
+    if (triggerBodiesStale_) {
+        triggerBodies_.clear();
+        for (const auto& body : world.Bodies()) {
+            if (body->Trigger()) {
+                triggerBodies_.push_back(body.get());
+            }
+        }
+        triggerBodiesStale_ = false;
+    }
     const std::vector<const ColliderBody*> none;
-    for (const auto& body : world.Bodies()) {
-        if (!body->inWorld || !body->Trigger()) {
+    for (const ColliderBody* body : triggerBodies_) {
+        if (!body->inWorld) {
             continue;
         }
-        const auto finders = foundBy_.find(body.get());
+        const auto finders = foundBy_.find(body);
         world.Touching(*body, QueryFilter{}, finders == foundBy_.end() ? none : finders->second,
                        memo_, touching_);
         const int id = body->Id();
@@ -37,7 +46,7 @@ std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
         for (ColliderBody* other : touching_) {
             now_.push_back({PairKey(id, other->Id()), ColliderPair{trigger, other->collider}});
             if (other->Trigger()) {
-                foundBy_[other].push_back(body.get());
+                foundBy_[other].push_back(body);
             }
         }
     }
@@ -79,6 +88,24 @@ std::vector<TriggerEvent> TriggerTracker::Update(CollisionWorld& world) {
 void TriggerTracker::Forget(int colliderId) {
     std::erase_if(inside_,
                   [colliderId](const auto& entry) { return entry.first.Involves(colliderId); });
+    std::erase_if(triggerBodies_,
+                  [colliderId](const ColliderBody* body) { return body->Id() == colliderId; });
+}
+
+void TriggerTracker::Built(const CollisionWorld& world, const ColliderBody& body) {
+    const bool listed =
+        std::find(triggerBodies_.begin(), triggerBodies_.end(), &body) != triggerBodies_.end();
+    if (triggerBodiesStale_ || listed == body.Trigger()) {
+        return;
+    }
+    if (listed) {
+        std::erase(triggerBodies_, &body);
+    } else if (world.Bodies().back().get() == &body) {
+        // Just joined: the last of the world's bodies.
+        triggerBodies_.push_back(&body);
+    } else {
+        triggerBodiesStale_ = true;
+    }
 }
 
 }  // namespace engine::physics_detail

@@ -28,6 +28,8 @@ public:
     // A collider that left the world (deactivated, destroyed, rebuilt): its pairs end
     // without an exit, so coming back inside is a fresh enter.
     void Forget(int colliderId);
+    // The world built or rebuilt the body (its trigger flag may have changed).
+    void Built(const CollisionWorld& world, const ColliderBody& body);
 
 private:
     using Inside = std::pair<PairKey, ColliderPair>;
@@ -47,6 +49,12 @@ private:
     // The triggers each trigger was found inside. Entries stay one idle step, for their room.
     std::unordered_map<const ColliderBody*, std::vector<const ColliderBody*>> foundBy_;
     std::vector<ColliderBody*> touching_;
+    // The world's trigger bodies in its body order, kept as they come and go (a forgotten
+    // collider's body leaves it): the step would otherwise visit every body of the world, a cold
+    // line each, to find the triggers among them.
+    std::vector<const ColliderBody*> triggerBodies_;
+    // Made again from the world's bodies at the next update (a body in the middle turned trigger).
+    bool triggerBodiesStale_ = true;
     TouchMemo memo_;
 };
 

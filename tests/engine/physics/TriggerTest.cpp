@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PhysicsFixture.h"
@@ -21,7 +22,9 @@ using Journal = std::vector<std::string>;
 // Writes "<own object> enter|stay|exit <other object>" for every trigger callback it gets.
 class TriggerJournal : public Component, public ITriggerHandler {
 public:
-    explicit TriggerJournal(Journal& journal) : journal_(journal) {}
+    // Writes under the label in place of its object's name, when given one.
+    explicit TriggerJournal(Journal& journal, std::string label = {})
+        : journal_(journal), label_(std::move(label)) {}
 
     void OnTriggerEnter(Collider& other) override { Write("enter", other); }
     void OnTriggerStay(Collider& other) override { Write("stay", other); }
@@ -31,14 +34,17 @@ public:
 
 private:
     void Write(const char* what, Collider& other) {
-        journal_.push_back(Name() + " " + what + " " + other.Name());
+        journal_.push_back((label_.empty() ? Name() : label_) + " " + what + " " + other.Name());
         if (onEnter && std::string(what) == "enter") {
             onEnter(other);
         }
     }
 
     Journal& journal_;
+    std::string label_;
 };
+
+class Inert : public Component {};
 
 // Moves its object in each fixed update.
 class FixedMover : public Component {
@@ -172,6 +178,74 @@ TEST_F(TriggerTest, HandlersAddedAndDestroyedInsideAreHeardFromTheNextStep) {
     EXPECT_EQ(third, (Journal{"zone stay visitor"}));
 }
 
+// A handler changes the components of either object of the step's first pair (gate, first)
+// while the gate hears of it: the pair's other calls go to the handlers taken before any was
+// called, the step's next pair (gate, second) already to the new ones, and so does the next step.
+TEST_F(TriggerTest, HandlersFollowComponentChangesWithinOneDispatch) {
+    struct Case {
+        const char* change;
+        std::function<void(TriggerJournal& self, GameObject& gate, GameObject& second)> run;
+        Journal dispatch;
+        Journal next;
+    };
+    const Case cases[] = {
+        {"a handler joins the gate",
+         [&](TriggerJournal&, GameObject& gate, GameObject&) {
+             gate.AddComponent<TriggerJournal>(journal, "gate+");
+         },
+         {"gate enter first", "gate enter second", "gate+ enter second"},
+         {"gate stay first", "gate+ stay first", "gate stay second", "gate+ stay second"}},
+        {"a component of another kind joins the gate",
+         [&](TriggerJournal&, GameObject& gate, GameObject&) { gate.AddComponent<Inert>(); },
+         {"gate enter first", "gate enter second"},
+         {"gate stay first", "gate stay second"}},
+        {"the handler leaves the gate",
+         [&](TriggerJournal& self, GameObject& gate, GameObject&) { gate.DestroyComponent(self); },
+         {"gate enter first"},
+         {}},
+        {"a handler joins the gate in place of the one called",
+         [&](TriggerJournal& self, GameObject& gate, GameObject&) {
+             gate.AddComponent<TriggerJournal>(journal, "gate+");
+             gate.DestroyComponent(self);
+         },
+         {"gate enter first", "gate+ enter second"},
+         {"gate+ stay first", "gate+ stay second"}},
+        {"a handler joins the other object of the next pair",
+         [&](TriggerJournal&, GameObject&, GameObject& second) {
+             second.AddComponent<TriggerJournal>(journal, "second+");
+         },
+         {"gate enter first", "gate enter second", "second+ enter gate"},
+         {"gate stay first", "gate stay second", "second+ stay gate"}},
+        {"the other object of the next pair is destroyed",
+         [&](TriggerJournal&, GameObject&, GameObject& second) { second.Destroy(); },
+         {"gate enter first"},
+         {"gate stay first"}},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        x += 20.0f;
+        BoxCollider* gate = Box("gate", {x, 0, 0}, {2, 2, 2});
+        gate->SetTrigger(true);
+        auto* handler = gate->gameObject()->AddComponent<TriggerJournal>(journal);
+        const Ref<GameObject> first(Sphere("first", {x, 0, 0}, 0.5f)->gameObject());
+        const Ref<GameObject> second(Sphere("second", {x, 0, 0}, 0.5f)->gameObject());
+        handler->onEnter = [&](Collider& other) {
+            if (other.Name() == "first") {
+                c.run(*handler, *gate->gameObject(), *second);
+            }
+        };
+        EXPECT_EQ(Frame(), c.dispatch);
+        EXPECT_EQ(Frame(), c.next);
+        for (const Ref<GameObject>& object : {Ref<GameObject>(gate->gameObject()), first, second}) {
+            if (object) {
+                object->Destroy();
+            }
+        }
+        Frame();
+    }
+}
+
 TEST_F(TriggerTest, BothObjectsOfAPairAreCalled) {
     visitor->gameObject()->AddComponent<TriggerJournal>(journal);
     Run({
@@ -202,6 +276,22 @@ TEST_F(TriggerTest, TwoTriggersMeetOnceAStepTheEarlierJoinedFirst) {
             {[&] { MoveVisitor(kOutside); }, both("exit")},
         });
     }
+}
+
+// Turning a collider into a trigger, or back, keeps its place among the world's triggers: of two
+// triggers meeting, the one that joined first finds the pair and hears of it first.
+TEST_F(TriggerTest, ACollidersTriggerFlagChangesInPlace) {
+    BoxCollider* gate = Box("gate", kOutside, {2, 2, 2});
+    gate->SetTrigger(true);
+    gate->gameObject()->AddComponent<TriggerJournal>(journal);
+    visitor->gameObject()->AddComponent<TriggerJournal>(journal);
+    Run({
+        {nullptr, {"gate enter visitor", "visitor enter gate"}},
+        // Now the earlier trigger of the pair, the visitor finds it first.
+        {[&] { visitor->SetTrigger(true); }, {"visitor stay gate", "gate stay visitor"}},
+        {[&] { visitor->SetTrigger(false); }, {"gate stay visitor", "visitor stay gate"}},
+        {[&] { visitor->SetTrigger(true); }, {"visitor stay gate", "gate stay visitor"}},
+    });
 }
 
 // Pairs of several triggers, each touching colliders made before and after it, come in the

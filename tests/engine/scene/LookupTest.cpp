@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
@@ -110,6 +113,43 @@ TEST_F(LookupTest, FindObjectsOfTypeAcrossScenesInDocumentedOrder) {
     // The enabled flag does not hide a component.
     b->GetComponent<SpecialTagged>()->SetEnabled(false);
     EXPECT_EQ(world.FindObjectOfType<Tagged>()->Name(), "b");
+}
+
+// Caches of an object's component list hold while its components version stays: it moves with
+// every component that joins or leaves the object, and with nothing else.
+TEST_F(LookupTest, ComponentsVersionMovesExactlyWhenTheComponentsChange) {
+    class Boxed : public Transform {};
+    struct Case {
+        const char* action;
+        std::function<void()> run;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"add a component", [&] { b->AddComponent<Plain>(); }, true},
+        {"destroy the first added", [&] { b->DestroyComponent(*b->GetComponent<Plain>()); }, true},
+        {"destroy the last", [&] { b->DestroyComponent(*b->GetComponent<SpecialTagged>()); }, true},
+        {"replace the transform", [&] { b->AddComponent<Boxed>(); }, true},
+        {"disable a component", [&] { b->GetComponent<Plain>()->SetEnabled(false); }, false},
+        {"deactivate", [&] { b->SetActive(false); }, false},
+        {"change layer and name",
+         [&] {
+             b->SetLayer(3);
+             b->SetName("renamed");
+         },
+         false},
+        {"change the child's components",
+         [&] {
+             b1->AddComponent<Plain>();
+             b1->DestroyComponent(*b1->GetComponent<Tagged>());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        const std::uint64_t before = b->ComponentsVersion();
+        c.run();
+        EXPECT_EQ(b->ComponentsVersion() != before, c.moves);
+    }
 }
 
 TEST_F(LookupTest, LayersAndTags) {
