@@ -55,10 +55,11 @@ GameRunner::GameRunner(CommandLine commandLine)
 
 GameRunner::~GameRunner() {
     inputDirection_.Reset();
-    // The process ends with the session: its disposals still run, its parsed data is left to
-    // the exit.
+    // The process ends with the session: its disposals and its objects' callbacks still run,
+    // its parsed data and its destroyed objects' memory are left to the exit.
     if (session_) {
         session_->Host().Registry().KeepLoadedUntilExit();
+        session_->World().LeaveDestroyedToExit();
     }
     session_.reset();
     server_.Stop();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/CachedCast.h"
+#include "engine/core/KeptUntilExit.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneTree.h"
 
@@ -12,6 +13,12 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kUsualComponentCount = 4;
+
+// Destroyed objects and components whose memory the process's exit gives back.
+struct LeftToExit {
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<GameObject>> objects;
+};
 
 }  // namespace
 
@@ -33,6 +40,9 @@ World::~World() {
             }
         }
         FreeDestroyed();
+    }
+    if (leaveDestroyedToExit_) {
+        KeepUntilExit(std::make_shared<const LeftToExit>(LeftToExit{{}, std::move(objects_)}));
     }
     objects_.clear();
 }
@@ -319,6 +329,11 @@ void World::FreeDestroyed() {
     auto objects = std::move(deadObjects_);
     deadComponents_.clear();
     deadObjects_.clear();
+    if (leaveDestroyedToExit_) {
+        KeepUntilExit(std::make_shared<const LeftToExit>(
+            LeftToExit{std::move(components), std::move(objects)}));
+        return;
+    }
     components.clear();
     objects.clear();
 }

@@ -128,6 +128,9 @@ public:
     void EndFrame(float scaledDeltaTime);
     // Frees the memory of destroyed objects and components (also done by EndFrame).
     void FreeDestroyed();
+    // For a process about to end: objects still get every callback as they are destroyed,
+    // but from now on their memory is left to the exit (KeepUntilExit) instead of freed.
+    void LeaveDestroyedToExit() { leaveDestroyedToExit_ = true; }
 
 private:
     friend class GameObject;
@@ -190,6 +193,7 @@ private:
     int activeSceneHoldDepth_ = 0;
     Scene* activeBeforeHold_ = nullptr;
     int busy_ = 0;
+    bool leaveDestroyedToExit_ = false;
     std::uint64_t poseVersion_ = 0;
     std::vector<Ref<GameObject>> dormantTouched_;
 };
