@@ -25,8 +25,8 @@ class TriggerTracker {
 public:
     // Enter, stay and exit events of this step, in pair order.
     std::vector<TriggerEvent> Update(CollisionWorld& world);
-    // A collider that left the world (deactivated, destroyed, rebuilt): its pairs end
-    // without an exit, so coming back inside is a fresh enter.
+    // A collider taken out of the world (deactivated or destroyed; a rebuild keeps it): its pairs
+    // end without an exit, so coming back inside is a fresh enter, and it leaves the trigger list.
     void Forget(int colliderId);
     // The world built or rebuilt the body (its trigger flag may have changed).
     void Built(const CollisionWorld& world, const ColliderBody& body);
