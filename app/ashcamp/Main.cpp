@@ -1,5 +1,4 @@
-#include <malloc.h>
-
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -7,18 +6,20 @@
 
 #include "app/ashcamp/CommandLine.h"
 #include "app/ashcamp/GameRunner.h"
+#include "engine/core/HeapReserve.h"
 
 namespace {
 
 // Loading grows and shrinks the heap by megabytes at a time. With the default pad the
 // allocator hands each freed top back to the kernel and faults it in again moments later;
-// keeping this much spare at the top (touched pages stay the process's) saves that churn.
-constexpr int kHeapTopPad = 16 << 20;
+// keeping this much spare at the top (touched pages stay the process's) saves that churn, and
+// a boot to the hub fits in it, on huge pages.
+constexpr std::size_t kHeapTopPad = 32 << 20;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::mallopt(M_TOP_PAD, kHeapTopPad);
+    engine::ReserveHeapOnHugePages(kHeapTopPad);
     const auto commandLine =
         ashcamp::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!commandLine.error.empty()) {
