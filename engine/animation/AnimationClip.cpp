@@ -25,17 +25,20 @@ void AnimationClip::Describe(Schema<AnimationClip>& s) {
 }
 
 std::string ClipProblem(const AnimationClip& clip) {
-    const std::string name = "clip \"" + (clip.name.empty() ? clip.id : clip.name) + "\"";
+    // Spelled only for a problem: every play of a clip asks.
+    const auto name = [&clip] {
+        return "clip \"" + (clip.name.empty() ? clip.id : clip.name) + "\"";
+    };
     if (!std::isfinite(clip.length) || clip.length < 0.0f) {
-        return name + " has length " + std::to_string(clip.length) +
+        return name() + " has length " + std::to_string(clip.length) +
                "; a length must be finite and not negative";
     }
     for (const AnimationEvent& event : clip.events) {
         if (event.functionName.empty()) {
-            return name + " has an event without a function name";
+            return name() + " has an event without a function name";
         }
         if (!std::isfinite(event.time) || event.time < 0.0f || event.time > clip.length) {
-            return name + ": event \"" + event.functionName + "\" at " +
+            return name() + ": event \"" + event.functionName + "\" at " +
                    std::to_string(event.time) + " s lies outside the clip's " +
                    std::to_string(clip.length) + " s";
         }

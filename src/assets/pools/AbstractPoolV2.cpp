@@ -29,8 +29,10 @@ engine::Task<void> AbstractPoolV2::PopulateComponent(std::string path, const Com
         co_return;
     }
     Entry& entry = ListOf(prefab);
+    // Copies of the template just loaded: going through the address again per copy would
+    // only find the same template.
     for (int i = 0; i < initialPoolSize; ++i) {
-        engine::Component* copy = co_await generalFactory_.Create(path, kind);
+        engine::Component* copy = generalFactory_.Instantiate(*prefab, kind);
         if (copy == nullptr) {
             co_return;
         }

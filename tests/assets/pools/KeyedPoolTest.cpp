@@ -145,6 +145,16 @@ TEST_F(KeyedPoolTest, AHolderDestroyedWithItsSceneIsMadeAgainInTheActiveScene) {
     EXPECT_NE(Holder()->gameObject()->GetScene(), &hub);
 }
 
+TEST_F(KeyedPoolTest, APopulateWhoseCopyLacksTheKindStopsAtTheFirstAndReportsIt) {
+    engine::LogCapture capture;
+    const std::size_t objects = world_.ObjectCount();
+    Finish(pool_.Populate<Coin>(std::string("Spark"), 3));
+    EXPECT_EQ(capture.Count("[Assets] Spark has no Coin component"), 1);
+    EXPECT_EQ(Holder(), nullptr);
+    Frames(1);  // the refused copy is gone
+    EXPECT_EQ(world_.ObjectCount(), objects);
+}
+
 TEST_F(KeyedPoolTest, TemplatesThatCannotBeLoadedGiveNoCopyAndAreReported) {
     engine::LogCapture capture;
     auto missing = pool_.Take<Spark>(std::string("Nobody"));
