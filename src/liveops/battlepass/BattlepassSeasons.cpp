@@ -1,7 +1,7 @@
 #include "liveops/battlepass/BattlepassSeasons.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <set>
 #include <string_view>
 
 #include "config/records/EquipmentConfigs.h"
@@ -10,6 +10,23 @@
 
 namespace game {
 namespace {
+
+// The guids of the holders kept so far, sorted: a season has about a hundred, so a flat list
+// beats a tree of nodes.
+class SeenGuids {
+public:
+    explicit SeenGuids(std::size_t capacity) { guids_.reserve(capacity); }
+
+    bool Contains(std::string_view guid) const {
+        return std::binary_search(guids_.begin(), guids_.end(), guid);
+    }
+    void Add(std::string_view guid) {
+        guids_.insert(std::lower_bound(guids_.begin(), guids_.end(), guid), guid);
+    }
+
+private:
+    std::vector<std::string_view> guids_;
+};
 
 // Empty when the reward can be paid, else what is wrong with it.
 std::string RewardProblem(const BattlepassReward& reward) {
@@ -31,11 +48,11 @@ std::string RewardProblem(const BattlepassReward& reward) {
 }
 
 std::string HolderProblem(const BattlepassRewardHolder& holder, std::size_t levels,
-                          const std::set<std::string_view>& seen) {
+                          const SeenGuids& seen) {
     if (holder.guid.empty()) {
         return "no guid";
     }
-    if (seen.count(holder.guid) > 0) {
+    if (seen.Contains(holder.guid)) {
         return "duplicate guid";
     }
     if (holder.level < 0 || static_cast<std::size_t>(holder.level) >= levels) {
@@ -51,53 +68,100 @@ std::string HolderProblem(const BattlepassRewardHolder& holder, std::size_t leve
     return problem;
 }
 
-}  // namespace
-
-BattlepassSeasonConfig CheckedSeason(const BattlepassSeasonConfig& season) {
-    BattlepassSeasonConfig checked = season;
-    // The guids seen are the source season's, which stay put while the copy's holders move.
-    std::set<std::string_view> seen;
-    for (std::size_t l = 0; l < season.levels.size(); ++l) {
-        const std::vector<BattlepassRewardHolder>& holders = season.levels[l].rewards;
-        std::vector<BattlepassRewardHolder>& kept = checked.levels[l].rewards;
-        std::size_t keptCount = 0;
-        for (std::size_t h = 0; h < holders.size(); ++h) {
-            const BattlepassRewardHolder& holder = holders[h];
-            const std::string problem = HolderProblem(holder, season.levels.size(), seen);
-            if (!problem.empty()) {
+// Each holder's problem in level, then holder order (empty for one that can be paid); every
+// problem is logged.
+std::vector<std::string> LoggedProblems(const BattlepassSeasonConfig& season) {
+    std::size_t holders = 0;
+    for (const BattlepassLevel& level : season.levels) {
+        holders += level.rewards.size();
+    }
+    std::vector<std::string> problems;
+    problems.reserve(holders);
+    SeenGuids seen(holders);
+    for (const BattlepassLevel& level : season.levels) {
+        for (const BattlepassRewardHolder& holder : level.rewards) {
+            std::string problem = HolderProblem(holder, season.levels.size(), seen);
+            if (problem.empty()) {
+                seen.Add(holder.guid);
+            } else {
                 engine::log::Error("Battle pass season '" + season.seasonName + "' (" +
                                    season.guid + "): reward holder '" + holder.guid +
                                    "' skipped: " + problem);
+            }
+            problems.push_back(std::move(problem));
+        }
+    }
+    return problems;
+}
+
+bool AllPayable(const std::vector<std::string>& problems) {
+    return std::all_of(problems.begin(), problems.end(),
+                       [](const std::string& problem) { return problem.empty(); });
+}
+
+// A copy of the season without the holders that have a problem.
+BattlepassSeasonConfig Without(const BattlepassSeasonConfig& season,
+                               const std::vector<std::string>& problems) {
+    BattlepassSeasonConfig kept = season;
+    std::size_t at = 0;
+    for (BattlepassLevel& level : kept.levels) {
+        std::vector<BattlepassRewardHolder>& holders = level.rewards;
+        std::size_t keptCount = 0;
+        for (std::size_t h = 0; h < holders.size(); ++h, ++at) {
+            if (!problems[at].empty()) {
                 continue;
             }
-            seen.insert(holder.guid);
             if (keptCount != h) {
-                kept[keptCount] = std::move(kept[h]);
+                holders[keptCount] = std::move(holders[h]);
             }
             ++keptCount;
         }
-        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(keptCount), kept.end());
+        holders.erase(holders.begin() + static_cast<std::ptrdiff_t>(keptCount), holders.end());
+    }
+    return kept;
+}
+
+BattlepassSeasonList Checked(const std::shared_ptr<const BattlepassConfig>& config,
+                             const std::vector<BattlepassSeasonConfig>& seasons) {
+    std::vector<std::vector<std::string>> problems;
+    problems.reserve(seasons.size());
+    bool payable = true;
+    for (const BattlepassSeasonConfig& season : seasons) {
+        problems.push_back(LoggedProblems(season));
+        payable = payable && AllPayable(problems.back());
+    }
+    if (payable) {
+        return BattlepassSeasonList(config, &seasons);
+    }
+    auto checked = std::make_shared<std::vector<BattlepassSeasonConfig>>();
+    checked->reserve(seasons.size());
+    for (std::size_t s = 0; s < seasons.size(); ++s) {
+        checked->push_back(Without(seasons[s], problems[s]));
     }
     return checked;
 }
 
-BattlepassSeasons BattlepassSeasons::From(const BattlepassConfig* config) {
+}  // namespace
+
+BattlepassSeasonConfig CheckedSeason(const BattlepassSeasonConfig& season) {
+    return Without(season, LoggedProblems(season));
+}
+
+BattlepassSeasons BattlepassSeasons::From(const std::shared_ptr<const BattlepassConfig>& config) {
     BattlepassSeasons seasons;
     if (config == nullptr) {
+        seasons.timed = std::make_shared<const std::vector<BattlepassSeasonConfig>>();
+        seasons.year = seasons.timed;
         seasons.problem = "BattlepassConfig is missing";
         return seasons;
     }
-    for (const BattlepassSeasonConfig& season : config->seasons) {
-        seasons.timed.push_back(CheckedSeason(season));
-    }
-    for (const BattlepassSeasonConfig& season : config->yearSeasons) {
-        seasons.year.push_back(CheckedSeason(season));
-    }
-    if (seasons.timed.empty()) {
+    seasons.timed = Checked(config, config->seasons);
+    seasons.year = Checked(config, config->yearSeasons);
+    if (seasons.timed->empty()) {
         seasons.problem = "BattlepassConfig has no seasons";
-    } else if (seasons.year.size() != 12) {
-        seasons.problem =
-            "BattlepassConfig has " + std::to_string(seasons.year.size()) + " year seasons, not 12";
+    } else if (seasons.year->size() != 12) {
+        seasons.problem = "BattlepassConfig has " + std::to_string(seasons.year->size()) +
+                          " year seasons, not 12";
     }
     return seasons;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,16 +8,19 @@
 
 namespace game {
 
+using BattlepassSeasonList = std::shared_ptr<const std::vector<BattlepassSeasonConfig>>;
+
 // The seasons the pass runs on, read once from the configuration: holders that cannot be paid
 // (a level outside the season, a guid met before, no positive count, a resource or equipment
-// that did not resolve) are left out, each logged with its season and guid.
+// that did not resolve) are left out, each logged with its season and guid. A list whose
+// holders can all be paid is the configuration's own (kept alive here), so nothing is copied.
 struct BattlepassSeasons {
-    std::vector<BattlepassSeasonConfig> timed;
-    std::vector<BattlepassSeasonConfig> year;
+    BattlepassSeasonList timed;
+    BattlepassSeasonList year;
     // Why the pass cannot run: no timed season or not twelve of the year; empty when it can.
     std::string problem;
 
-    static BattlepassSeasons From(const BattlepassConfig* config);
+    static BattlepassSeasons From(const std::shared_ptr<const BattlepassConfig>& config);
 };
 
 BattlepassSeasonConfig CheckedSeason(const BattlepassSeasonConfig& season);

@@ -45,8 +45,7 @@ engine::Task<void> BattlepassService::InitializeAsync() {
     purchasing_ = std::make_unique<BattlepassPurchaseManager>(*this, saves_, inventory_, configs_,
                                                               rewardsForClaims_, shop_, analytics_);
     overflow_ = std::make_unique<BattlepassOverflow>(*this, saves_, inventory_, configs_);
-    const auto config = configs_.BattlepassConfig();
-    seasons_ = BattlepassSeasons::From(config.get());
+    seasons_ = BattlepassSeasons::From(configs_.BattlepassConfig());
     if (!seasons_.problem.empty()) {
         engine::log::Error("The battle pass is disabled: " + seasons_.problem);
     } else {
@@ -72,11 +71,11 @@ void BattlepassService::DecideSeasonStrategy() {
     // Release the old strategy first: the new one sets the season as it is made.
     strategy_.reset();
     if (days < 0) {
-        strategy_ = std::make_unique<TimedSeasonStrategy>(*this, time_, saves_, seasons_.timed,
+        strategy_ = std::make_unique<TimedSeasonStrategy>(*this, time_, saves_, *seasons_.timed,
                                                           remote.battlepassStartTime,
                                                           remote.battlepassCycleStartTime);
     } else {
-        strategy_ = std::make_unique<CyclicSeasonStrategy>(*this, time_, seasons_.year);
+        strategy_ = std::make_unique<CyclicSeasonStrategy>(*this, time_, *seasons_.year);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,17 +55,49 @@ TEST(BattlepassConfigCheck, HoldersThatCannotBePaidAreSkippedAndNamed) {
                 HasSubstr("'lost' skipped: unknown resource 'Resource no_such_resource'"));
 }
 
+TEST(BattlepassConfigCheck, OnlyAListWithASkippedHolderIsCopiedAndTheConfigStaysWhole) {
+    config_test::ServiceRig configs;
+    configs.service.Load();
+    const auto coins = ResourceReward(configs.service, "currency_coins", 10);
+    auto config = std::make_shared<BattlepassConfig>();
+    config->seasons = {SeasonOf("whole", 25, 2), SeasonOf("mended", 25, 2)};
+    config->seasons[0].levels[0].rewards = {HolderOf("a", BattlepassType::Free, 0, coins)};
+    // A guid skipped for its level is not yet taken: the next holder of that guid is kept.
+    config->seasons[1].levels[0].rewards = {HolderOf("x", BattlepassType::Free, 9, coins),
+                                            HolderOf("x", BattlepassType::Premium, 0, coins)};
+    for (int i = 0; i < 12; ++i) {
+        config->yearSeasons.push_back(SeasonOf("month " + std::to_string(i), 30, 1));
+    }
+    const std::weak_ptr<const BattlepassConfig> watched = config;
+    engine::LogCapture log;
+    BattlepassSeasons seasons = BattlepassSeasons::From(config);
+    EXPECT_EQ(seasons.problem, "");
+    EXPECT_EQ(seasons.year.get(), &config->yearSeasons);
+    ASSERT_NE(seasons.timed.get(), &config->seasons);
+    ASSERT_EQ(seasons.timed->size(), 2U);
+    EXPECT_EQ((*seasons.timed)[0].levels[0].rewards.size(), 1U);
+    const auto& mended = (*seasons.timed)[1].levels[0].rewards;
+    ASSERT_EQ(mended.size(), 1U);
+    EXPECT_EQ(mended[0].type, BattlepassType::Premium);
+    EXPECT_EQ(config->seasons[1].levels[0].rewards.size(), 2U);
+    EXPECT_THAT(test_support::ErrorLinesOf(log),
+                ElementsAre(HasSubstr("'x' skipped: level 9 outside the season")));
+    config.reset();
+    EXPECT_FALSE(watched.expired());
+    EXPECT_EQ(seasons.year->size(), 12U);
+}
+
 TEST(BattlepassConfigCheck, TheShippedSeasonsAreWholeAndUnique) {
     config_test::ServiceRig configs;
     configs.service.Load();
     engine::LogCapture log;
-    const auto seasons = BattlepassSeasons::From(configs.service.BattlepassConfig().get());
+    const auto seasons = BattlepassSeasons::From(configs.service.BattlepassConfig());
     EXPECT_EQ(seasons.problem, "");
     EXPECT_TRUE(test_support::ErrorLinesOf(log).empty());
-    ASSERT_EQ(seasons.year.size(), 12U);
-    ASSERT_FALSE(seasons.timed.empty());
+    ASSERT_EQ(seasons.year->size(), 12U);
+    ASSERT_FALSE(seasons.timed->empty());
     std::vector<std::string> guids;
-    for (const auto* list : {&seasons.timed, &seasons.year}) {
+    for (const auto* list : {seasons.timed.get(), seasons.year.get()}) {
         for (const BattlepassSeasonConfig& season : *list) {
             ASSERT_EQ(season.levels.size(), 30U) << season.seasonName;
             guids.push_back(season.guid);
