@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,8 +17,12 @@ namespace localserver::backend {
 // serialise access themselves.
 class Database {
 public:
-    // An empty path opens a private in-memory database.
-    explicit Database(const std::filesystem::path& file);
+    // What a new database holds before its first use: its tables and first rows.
+    using Initializer = std::function<void(Database&)>;
+
+    // An empty path opens a private in-memory database. A file that does not exist yet is
+    // first built with `initialize` under another name and moved into place whole.
+    explicit Database(const std::filesystem::path& file, const Initializer& initialize = {});
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -38,6 +43,12 @@ private:
         sqlite3_stmt* statement = nullptr;
         bool inUse = false;
     };
+    // Whether commits reach the disk before they return; an aside build syncs once at its end.
+    enum class Commits { Durable, Unsynced };
+
+    Database(const std::filesystem::path& file, Commits commits);
+    void Open(const std::filesystem::path& file, Commits commits);
+    static void BuildAside(const std::filesystem::path& file, const Initializer& initialize);
 
     sqlite3* db_ = nullptr;
     std::map<std::string, Prepared, std::less<>> prepared_;
