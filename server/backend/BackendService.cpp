@@ -95,7 +95,7 @@ std::string SigningKey(Database& db, std::string_view name) {
     return key;
 }
 
-// A new database starts with its tables and both signing keys.
+// The tables and both signing keys; one transaction, so a new database is made with one sync.
 void MakeReady(Database& db) {
     db.Execute(kSchema);
     SigningKey(db, "session");
@@ -105,14 +105,10 @@ void MakeReady(Database& db) {
 }  // namespace
 
 BackendService::BackendService(const std::filesystem::path& databaseFile, ServerClock& clock)
-    : db_(databaseFile, MakeReady), clock_(clock) {
-    // One transaction: a database made before a table was added is given it with one sync.
-    Transaction transaction(db_);
-    db_.Execute(kSchema);
-    sessionKey_ = SigningKey(db_, "session");
-    refreshKey_ = SigningKey(db_, "refresh");
-    transaction.Commit();
-}
+    : db_(databaseFile, MakeReady),
+      clock_(clock),
+      sessionKey_(SigningKey(db_, "session")),
+      refreshKey_(SigningKey(db_, "refresh")) {}
 
 BackendService::~BackendService() = default;
 

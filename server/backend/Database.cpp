@@ -33,8 +33,20 @@ void SyncFile(const std::filesystem::path& file) {
 Database::Database(const std::filesystem::path& file, const Initializer& initialize) {
     if (initialize && !file.empty() && !std::filesystem::exists(file)) {
         BuildAside(file, initialize);
+        Open(file, Commits::Durable);
+        return;
     }
     Open(file, Commits::Durable);
+    if (initialize) {
+        try {
+            Transaction transaction(*this);
+            initialize(*this);
+            transaction.Commit();
+        } catch (...) {
+            Close();  // the destructor does not run for a failed constructor
+            throw;
+        }
+    }
 }
 
 Database::Database(const std::filesystem::path& file, Commits commits) {
@@ -69,10 +81,18 @@ void Database::Open(const std::filesystem::path& file, Commits commits) {
             Execute("PRAGMA synchronous = FULL");
         }
     } catch (...) {
-        sqlite3_close(db_);  // the destructor does not run for a failed constructor
-        db_ = nullptr;
+        Close();  // the destructor does not run for a failed constructor
         throw;
     }
+}
+
+void Database::Close() {
+    for (auto& [sql, prepared] : prepared_) {
+        sqlite3_finalize(prepared.statement);
+    }
+    prepared_.clear();
+    sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 // Made in place, a new database would take a rollback journal's four syncs to switch to the
@@ -104,10 +124,7 @@ void Database::BuildAside(const std::filesystem::path& file, const Initializer& 
 }
 
 Database::~Database() {
-    for (auto& [sql, prepared] : prepared_) {
-        sqlite3_finalize(prepared.statement);
-    }
-    sqlite3_close(db_);
+    Close();
 }
 
 sqlite3_stmt* Database::Acquire(std::string_view sql) {

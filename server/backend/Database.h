@@ -17,11 +17,12 @@ namespace localserver::backend {
 // serialise access themselves.
 class Database {
 public:
-    // What a new database holds before its first use: its tables and first rows.
+    // Brings a database to its current form: its tables and first rows, made if missing.
     using Initializer = std::function<void(Database&)>;
 
-    // An empty path opens a private in-memory database. A file that does not exist yet is
-    // first built with `initialize` under another name and moved into place whole.
+    // An empty path opens a private in-memory database. `initialize` runs in one transaction
+    // at the open; a file that does not exist yet is built with it under another name first
+    // and moved into place whole.
     explicit Database(const std::filesystem::path& file, const Initializer& initialize = {});
     ~Database();
     Database(const Database&) = delete;
@@ -48,6 +49,7 @@ private:
 
     Database(const std::filesystem::path& file, Commits commits);
     void Open(const std::filesystem::path& file, Commits commits);
+    void Close();
     static void BuildAside(const std::filesystem::path& file, const Initializer& initialize);
 
     sqlite3* db_ = nullptr;

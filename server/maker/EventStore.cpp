@@ -28,7 +28,6 @@ EventStore::EventStore(const std::filesystem::path& file, std::size_t maxRows)
     // before the answer; only a crash of the machine may lose the latest, which analytics can
     // bear. So a commit does not wait for the disk, as the backend's accounts and saves do.
     db_.Execute("PRAGMA synchronous = NORMAL");
-    CreateTable(db_);
 }
 
 void EventStore::Add(const StoredEvent& event) {

@@ -45,10 +45,10 @@ TEST(BackendDatabase, AFileDatabaseCommitsDurablyThroughTheLog) {
     sqlite3_close(reader);
 }
 
-// A new database's first contents: a table and its first row.
+// A database's current form: a table and its first row, made if missing.
 void FirstRow(Database& db) {
-    db.Execute("CREATE TABLE t(x)");
-    db.Execute("INSERT INTO t VALUES('first')");
+    db.Execute("CREATE TABLE IF NOT EXISTS t(x)");
+    db.Execute("INSERT INTO t SELECT 'first' WHERE NOT EXISTS (SELECT 1 FROM t)");
 }
 
 std::string Rows(Database& db) {
@@ -127,8 +127,30 @@ TEST(BackendDatabase, ACrashWhileANewFileIsMadeLeavesNoneOrAWholeOne) {
     }
 }
 
-// A process killed at any moment of a new database's making leaves one the next open can use.
-TEST(BackendDatabase, AKilledCreatorLeavesAUsableDatabase) {
+// What the file holds as another program reads it: its rows, or "absent".
+std::string RowsOnDisk(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) {
+        return "absent";
+    }
+    sqlite3* db = nullptr;
+    std::string rows;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT x FROM t ORDER BY rowid", -1, &select, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                rows += reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+                rows += ";";
+            }
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// A process killed at any moment of a new database's making leaves no file or a whole one.
+TEST(BackendDatabase, AKilledCreatorLeavesNoFileOrAWholeOne) {
     testing::DataFolder data;
     const auto file = data.Path() / "backend.sqlite";
     const unsigned delays[] = {0, 50, 120, 200, 350, 500, 700, 900, 1200, 1600};
@@ -137,6 +159,8 @@ TEST(BackendDatabase, AKilledCreatorLeavesAUsableDatabase) {
             SCOPED_TRACE(delay);
             ASSERT_TRUE(test_support::KillChildAfterReports(
                 [&](int report) { CreateForever(file, report); }, 1, delay, -1));
+            const std::string left = RowsOnDisk(file);
+            EXPECT_TRUE(left == "absent" || left == "first;") << left;
             Database db(file, FirstRow);
             EXPECT_EQ(Rows(db), "first;");
         }
