@@ -116,6 +116,10 @@ void Database::BuildAside(const std::filesystem::path& file, const Initializer& 
             fresh.Execute("PRAGMA journal_mode = WAL");
         }
         SyncFile(aside);
+        // A log left without its database would be replayed onto the new one.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::remove(file.string() + suffix);
+        }
         std::filesystem::rename(aside, file);
     } catch (...) {
         removeAside();

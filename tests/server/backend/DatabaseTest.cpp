@@ -94,6 +94,21 @@ TEST(BackendDatabase, ACrashWhileANewFileIsMadeLeavesNoneOrAWholeOne) {
                           "INSERT INTO t VALUES('first');");
          },
          "first;"},
+        {"with a log left by a database removed since",
+         [](const std::filesystem::path& file) {
+             const auto old = file.string() + ".old";
+             sqlite3* writer = nullptr;
+             ASSERT_EQ(sqlite3_open(old.c_str(), &writer), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(writer,
+                                    "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                                    "CREATE TABLE t(x); INSERT INTO t VALUES('removed');",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             // Copied while open: the close would move the log into the file and delete it.
+             std::filesystem::copy_file(old + "-wal", file.string() + "-wal");
+             sqlite3_close(writer);
+         },
+         "first;"},
         {"after a later commit",
          [](const std::filesystem::path& file) {
              MakeDatabase(file,
