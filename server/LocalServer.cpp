@@ -38,6 +38,9 @@ bool LocalServer::Start(std::uint16_t port) {
     auto server = std::make_unique<GuardedServer>(options_.connections);
     // Idle connections must not hold a stop for long.
     server->set_keep_alive_timeout(1);
+    // The library closes a connection after five requests: the game's clients would connect
+    // again, each time a connect, an accept and a new job for the pool.
+    server->set_keep_alive_max_count(1000);
     LimitRequestBodies(*server);
     server->new_task_queue = [threads = options_.connections.perClient + kSpareThreads] {
         return new GrowingThreadPool(threads);

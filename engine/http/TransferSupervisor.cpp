@@ -22,6 +22,7 @@ void TransferSupervisor::Claim(std::uint64_t id) {
 
 bool TransferSupervisor::Begin(std::uint64_t id, httplib::Client& client,
                                Clock::time_point deadline) {
+    bool sooner = false;
     {
         std::lock_guard lock(mutex_);
         Entry& entry = entries_[id];
@@ -30,8 +31,11 @@ bool TransferSupervisor::Begin(std::uint64_t id, httplib::Client& client,
         }
         entry.client = &client;
         entry.deadline = deadline;
+        sooner = deadline < watchedUntil_;
     }
-    wake_.notify_all();
+    if (sooner) {
+        wake_.notify_all();
+    }
     return true;
 }
 
@@ -85,6 +89,7 @@ void TransferSupervisor::Watch() {
                 next = std::min(next, entry.deadline);
             }
         }
+        watchedUntil_ = next;
         if (next == Clock::time_point::max()) {
             wake_.wait(lock);
         } else {

@@ -47,6 +47,9 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::map<std::uint64_t, Entry> entries_;
+    // When the watcher looks at the transfers next on its own (the earliest time while it is
+    // about to look): a transfer due no sooner needs no wake-up, which would cost two switches.
+    Clock::time_point watchedUntil_ = Clock::time_point::min();
     bool stopping_ = false;
     std::thread watcher_;
 };

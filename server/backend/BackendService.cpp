@@ -78,21 +78,9 @@ std::string ValidUsername(const std::string& username) {
     return username;
 }
 
-}  // namespace
-
-BackendService::BackendService(const std::filesystem::path& databaseFile, ServerClock& clock)
-    : db_(databaseFile), clock_(clock) {
-    // One transaction: a new database is made with one sync, not one per table and key.
-    Transaction transaction(db_);
-    db_.Execute(kSchema);
-    sessionKey_ = SigningKey("session");
-    refreshKey_ = SigningKey("refresh");
-    transaction.Commit();
-}
-
 // Kept with the accounts, so that tokens stay valid for as long as the database does.
-std::string BackendService::SigningKey(std::string_view name) {
-    Statement find(db_, "SELECT key FROM signing_keys WHERE name = ?");
+std::string SigningKey(Database& db, std::string_view name) {
+    Statement find(db, "SELECT key FROM signing_keys WHERE name = ?");
     find.Bind(1, name);
     if (find.Step()) {
         if (std::optional<std::string> stored = Base64UrlDecode(find.Text(0))) {
@@ -101,11 +89,26 @@ std::string BackendService::SigningKey(std::string_view name) {
         throw std::runtime_error("The stored signing key " + std::string(name) + " does not read");
     }
     std::string key = RandomBytes(32);
-    Statement insert(db_, "INSERT INTO signing_keys (name, key) VALUES (?, ?)");
+    Statement insert(db, "INSERT INTO signing_keys (name, key) VALUES (?, ?)");
     insert.Bind(1, name).Bind(2, Base64UrlEncode(key));
     insert.Run();
     return key;
 }
+
+// The tables and both signing keys; one transaction, so a new database is made with one sync.
+void MakeReady(Database& db) {
+    db.Execute(kSchema);
+    SigningKey(db, "session");
+    SigningKey(db, "refresh");
+}
+
+}  // namespace
+
+BackendService::BackendService(const std::filesystem::path& databaseFile, ServerClock& clock)
+    : db_(databaseFile, MakeReady),
+      clock_(clock),
+      sessionKey_(SigningKey(db_, "session")),
+      refreshKey_(SigningKey(db_, "refresh")) {}
 
 BackendService::~BackendService() = default;
 

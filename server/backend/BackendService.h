@@ -112,7 +112,6 @@ private:
     Database db_;
     ServerClock& clock_;
     BackendSettings settings_;
-    std::string SigningKey(std::string_view name);
 
     // Stored in the database: tokens outlive the process when the database does.
     std::string sessionKey_;

@@ -1,7 +1,11 @@
 #include "server/backend/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace localserver::backend {
@@ -11,9 +15,45 @@ namespace {
     throw std::runtime_error(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
 }
 
+void SyncFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int error = errno;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!synced) {
+        throw std::runtime_error("cannot sync the new backend database " + file.string() + ": " +
+                                 std::strerror(error));
+    }
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, const Initializer& initialize) {
+    if (initialize && !file.empty() && !std::filesystem::exists(file)) {
+        BuildAside(file, initialize);
+        Open(file, Commits::Durable);
+        return;
+    }
+    Open(file, Commits::Durable);
+    if (initialize) {
+        try {
+            Transaction transaction(*this);
+            initialize(*this);
+            transaction.Commit();
+        } catch (...) {
+            Close();  // the destructor does not run for a failed constructor
+            throw;
+        }
+    }
+}
+
+Database::Database(const std::filesystem::path& file, Commits commits) {
+    Open(file, commits);
+}
+
+void Database::Open(const std::filesystem::path& file, Commits commits) {
     const std::string name = file.empty() ? ":memory:" : file.string();
     if (sqlite3_open_v2(name.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -26,7 +66,14 @@ Database::Database(const std::filesystem::path& file) {
     sqlite3_busy_timeout(db_, 2000);
     try {
         Execute("PRAGMA foreign_keys = ON");
-        if (!file.empty()) {
+        if (file.empty()) {
+            return;
+        }
+        if (commits == Commits::Unsynced) {
+            // No journal file and no sync: a build that fails is thrown away whole.
+            Execute("PRAGMA journal_mode = MEMORY");
+            Execute("PRAGMA synchronous = OFF");
+        } else {
             // One sync of the log per commit, each durable when it returns; the rollback
             // journal would create, sync and delete a journal file (and sync the folder) each
             // time.
@@ -34,17 +81,54 @@ Database::Database(const std::filesystem::path& file) {
             Execute("PRAGMA synchronous = FULL");
         }
     } catch (...) {
-        sqlite3_close(db_);  // the destructor does not run for a failed constructor
-        db_ = nullptr;
+        Close();  // the destructor does not run for a failed constructor
+        throw;
+    }
+}
+
+void Database::Close() {
+    for (auto& [sql, prepared] : prepared_) {
+        sqlite3_finalize(prepared.statement);
+    }
+    prepared_.clear();
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+// Made in place, a new database would take a rollback journal's four syncs to switch to the
+// log, then the log's. Built aside without syncs, it is synced once and renamed: a crash leaves
+// no file (built again next time) or a whole one. The folder's entry needs no sync of its own:
+// the log's first sync, which comes before any commit returns, syncs the folder.
+void Database::BuildAside(const std::filesystem::path& file, const Initializer& initialize) {
+    const std::filesystem::path aside = file.string() + ".new";
+    const auto removeAside = [&aside] {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(aside.string() + suffix);
+        }
+    };
+    removeAside();  // what a build cut short by a crash left
+    try {
+        {
+            Database fresh(aside, Commits::Unsynced);
+            Transaction transaction(fresh);
+            initialize(fresh);
+            transaction.Commit();
+            fresh.Execute("PRAGMA journal_mode = WAL");
+        }
+        SyncFile(aside);
+        // A log left without its database would be replayed onto the new one.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::remove(file.string() + suffix);
+        }
+        std::filesystem::rename(aside, file);
+    } catch (...) {
+        removeAside();
         throw;
     }
 }
 
 Database::~Database() {
-    for (auto& [sql, prepared] : prepared_) {
-        sqlite3_finalize(prepared.statement);
-    }
-    sqlite3_close(db_);
+    Close();
 }
 
 sqlite3_stmt* Database::Acquire(std::string_view sql) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,8 +17,13 @@ namespace localserver::backend {
 // serialise access themselves.
 class Database {
 public:
-    // An empty path opens a private in-memory database.
-    explicit Database(const std::filesystem::path& file);
+    // Brings a database to its current form: its tables and first rows, made if missing.
+    using Initializer = std::function<void(Database&)>;
+
+    // An empty path opens a private in-memory database. `initialize` runs in one transaction
+    // at the open; a file that does not exist yet is built with it under another name first
+    // and moved into place whole.
+    explicit Database(const std::filesystem::path& file, const Initializer& initialize = {});
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -38,6 +44,13 @@ private:
         sqlite3_stmt* statement = nullptr;
         bool inUse = false;
     };
+    // Whether commits reach the disk before they return; an aside build syncs once at its end.
+    enum class Commits { Durable, Unsynced };
+
+    Database(const std::filesystem::path& file, Commits commits);
+    void Open(const std::filesystem::path& file, Commits commits);
+    void Close();
+    static void BuildAside(const std::filesystem::path& file, const Initializer& initialize);
 
     sqlite3* db_ = nullptr;
     std::map<std::string, Prepared, std::less<>> prepared_;

@@ -10,6 +10,12 @@ std::filesystem::path Prepared(const std::filesystem::path& file) {
     return file;
 }
 
+void CreateTable(backend::Database& db) {
+    db.Execute(
+        "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "name TEXT NOT NULL, envelope TEXT NOT NULL, fps TEXT NOT NULL)");
+}
+
 }  // namespace
 
 std::filesystem::path EventStore::FileIn(const std::filesystem::path& dataFolder) {
@@ -17,14 +23,11 @@ std::filesystem::path EventStore::FileIn(const std::filesystem::path& dataFolder
 }
 
 EventStore::EventStore(const std::filesystem::path& file, std::size_t maxRows)
-    : db_(Prepared(file)), maxRows_(maxRows) {
+    : db_(Prepared(file), CreateTable), maxRows_(maxRows) {
     // A received event outlives a crash of the game and its server, as the log is written
     // before the answer; only a crash of the machine may lose the latest, which analytics can
     // bear. So a commit does not wait for the disk, as the backend's accounts and saves do.
     db_.Execute("PRAGMA synchronous = NORMAL");
-    db_.Execute(
-        "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-        "name TEXT NOT NULL, envelope TEXT NOT NULL, fps TEXT NOT NULL)");
 }
 
 void EventStore::Add(const StoredEvent& event) {
