@@ -139,26 +139,34 @@ void GridGraph::Scan(const IWalkabilityProbe& probe) {
 }
 
 void GridGraph::ScanTile(const IWalkabilityProbe& probe, int fromX, int fromZ, int toX, int toZ) {
-    const std::optional<std::vector<Bounds>> near =
-        probe.BoundsWithin(BlockBox(fromX, fromZ, toX, toZ), settings_.obstacleLayers);
+    const std::unique_ptr<INearbyObstacles> near = Near(probe, fromX, fromZ, toX, toZ);
     for (int z = fromZ; z < toZ; ++z) {
         for (int x = fromX; x < toX; ++x) {
-            walkable_[static_cast<std::size_t>(z * Width() + x)] = IsOpen(probe, x, z, near);
+            walkable_[static_cast<std::size_t>(z * Width() + x)] = IsOpen(probe, x, z, near.get());
         }
     }
 }
 
+std::unique_ptr<INearbyObstacles> GridGraph::Near(const IWalkabilityProbe& probe, int fromX,
+                                                  int fromZ, int toX, int toZ) const {
+    const CellVolume volume = VolumeOf(fromX, fromZ);
+    return probe.Near(BlockBox(fromX, fromZ, toX, toZ), volume.halfExtents, volume.rotation,
+                      settings_.obstacleLayers);
+}
+
 std::uint8_t GridGraph::IsOpen(const IWalkabilityProbe& probe, int x, int z,
-                               const std::optional<std::vector<Bounds>>& near) const {
+                               const INearbyObstacles* near) const {
     const CellVolume volume = VolumeOf(x, z);
-    if (near) {
-        const Bounds box = Padded(BoxAround(volume));
-        if (std::none_of(near->begin(), near->end(),
-                         [&](const Bounds& other) { return other.Intersects(box); })) {
-            return 1;
-        }
+    if (near == nullptr) {
+        return probe.IsBlocked(volume, settings_.obstacleLayers) ? 0 : 1;
     }
-    return probe.IsBlocked(volume, settings_.obstacleLayers) ? 0 : 1;
+    const Bounds box = Padded(BoxAround(volume));
+    const std::vector<Bounds>& found = near->Found();
+    if (std::none_of(found.begin(), found.end(),
+                     [&](const Bounds& other) { return other.Intersects(box); })) {
+        return 1;
+    }
+    return near->IsBlocked(volume) ? 0 : 1;
 }
 
 Bounds GridGraph::BlockBox(int fromX, int fromZ, int toX, int toZ) const {
@@ -207,13 +215,12 @@ bool GridGraph::UpdateArea(const Bounds& area, const IWalkabilityProbe& probe) {
     if (fromX > toX || fromZ > toZ) {
         return false;
     }
-    const std::optional<std::vector<Bounds>> near =
-        probe.BoundsWithin(BlockBox(fromX, fromZ, toX + 1, toZ + 1), settings_.obstacleLayers);
+    const std::unique_ptr<INearbyObstacles> near = Near(probe, fromX, fromZ, toX + 1, toZ + 1);
     std::vector<int> seeds;
     for (int z = fromZ; z <= toZ; ++z) {
         for (int x = fromX; x <= toX; ++x) {
             const int index = z * Width() + x;
-            const std::uint8_t now = IsOpen(probe, x, z, near);
+            const std::uint8_t now = IsOpen(probe, x, z, near.get());
             if (now == walkable_[static_cast<std::size_t>(index)]) {
                 continue;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,9 +97,13 @@ private:
     bool Apply(const GridGraphSettings& settings, std::string_view action);
     // The nodes of [fromX, toX) x [fromZ, toZ), with what lies near them asked once.
     void ScanTile(const IWalkabilityProbe& probe, int fromX, int fromZ, int toX, int toZ);
-    // 1 for an open node: one that none of the bounds near it meets, else as the probe finds.
+    // What the probe finds near the nodes of [fromX, toX) x [fromZ, toZ).
+    std::unique_ptr<INearbyObstacles> Near(const IWalkabilityProbe& probe, int fromX, int fromZ,
+                                           int toX, int toZ) const;
+    // 1 for an open node: one that none of the bounds near it meets, else as the probe finds
+    // (asked of each node without `near`).
     std::uint8_t IsOpen(const IWalkabilityProbe& probe, int x, int z,
-                        const std::optional<std::vector<Bounds>>& near) const;
+                        const INearbyObstacles* near) const;
     // The world box that holds the volumes of the nodes of [fromX, toX) x [fromZ, toZ).
     Bounds BlockBox(int fromX, int fromZ, int toX, int toZ) const;
     Bounds Padded(Bounds box) const;

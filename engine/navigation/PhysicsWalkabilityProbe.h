@@ -13,9 +13,10 @@ public:
     explicit PhysicsWalkabilityProbe(const PhysicsWorld& physics) : physics_(physics) {}
 
     bool IsBlocked(const CellVolume& volume, std::uint32_t layerMask) const override;
-    // The world bounds of the solid colliders on the layers whose bounds meet the box.
-    std::optional<std::vector<Bounds>> BoundsWithin(const Bounds& box,
-                                                    std::uint32_t layerMask) const override;
+    // The solid colliders on the layers that the box's broadphase query finds.
+    std::unique_ptr<INearbyObstacles> Near(const Bounds& box, const Vector3& halfExtents,
+                                           const Quaternion& rotation,
+                                           std::uint32_t layerMask) const override;
 
 private:
     const PhysicsWorld& physics_;

@@ -61,15 +61,6 @@ std::vector<Collider*> Colliders(const std::vector<physics_detail::ColliderBody*
     return colliders;
 }
 
-// A box query shape, made the way box colliders are.
-std::unique_ptr<btConvexShape> QueryBox(const Vector3& halfExtents) {
-    ColliderShape spec;
-    spec.kind = ColliderShape::Kind::Box;
-    spec.size = halfExtents * 2.0f;
-    std::string problem;
-    return physics_detail::MakeShape(spec, Vector3::one, problem);
-}
-
 btTransform Moved(const btTransform& from, const Vector3& by) {
     btTransform to = from;
     to.setOrigin(from.getOrigin() + ToBullet(by));
@@ -227,7 +218,7 @@ bool PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents,
         !check.Mask(mask) || maxDistance == 0.0f) {
         return false;
     }
-    const auto box = QueryBox(halfExtents);
+    const auto box = physics_detail::MakeQueryBox(halfExtents);
     const btTransform from = ToBullet(center, orientation.Normalized());
     return First(
         impl_->SweepAll(*box, from, Moved(from, unit * maxDistance), QueryFilter{mask, triggers}),
@@ -282,7 +273,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
         !check.Rotation(orientation) || !check.Mask(mask)) {
         return {};
     }
-    const auto box = QueryBox(halfExtents);
+    const auto box = physics_detail::MakeQueryBox(halfExtents);
     return Colliders(impl_->Overlap(*box, ToBullet(center, orientation.Normalized()),
                                     QueryFilter{mask, triggers}));
 }

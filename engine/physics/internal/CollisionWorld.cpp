@@ -646,6 +646,59 @@ std::vector<ColliderBody*> CollisionWorld::OverlapAabb(const btVector3& min, con
     });
 }
 
+std::vector<ColliderBody*> CollisionWorld::InBroadphaseBox(const btVector3& min,
+                                                           const btVector3& max,
+                                                           const QueryFilter& filter) {
+    return Candidates(min, max, filter, [](const btCollisionObject&) { return true; });
+}
+
+CollisionWorld::Placed::Placed(ColliderBody& placed) : body(&placed), shape(placed) {
+    placed.object->getCollisionShape()->getAabb(placed.object->getWorldTransform(), min, max);
+}
+
+bool CollisionWorld::TouchesAny(btCollisionObject& probe, const TouchShape& probeShape,
+                                const btVector3& probeMin, const btVector3& probeMax,
+                                std::span<const Placed> bodies) {
+    // Shapes whose boxes lie apart by more than this are apart to Bullet's searches too, which
+    // err far less: a grid's node standing a millimetre above the floor is one.
+    constexpr float kApart = 1e-5f;
+    // The broadphase's own test picks the pairs, as Overlap's walk of the tree would.
+    const btDbvtVolume box = btDbvtVolume::FromMM(probeMin, probeMax);
+    unsure_.clear();
+    for (const Placed& placed : bodies) {
+        const auto* proxy =
+            static_cast<const btDbvtProxy*>(placed.body->object->getBroadphaseHandle());
+        if (!Intersect(proxy->leaf->volume, box)) {
+            continue;
+        }
+        bool apart = false;
+        for (int axis = 0; axis < 3; ++axis) {
+            apart = apart || placed.min[axis] > probeMax[axis] + kApart ||
+                    probeMin[axis] > placed.max[axis] + kApart;
+        }
+        if (apart) {
+            continue;
+        }
+        switch (SureTouch(probeShape, placed.shape)) {
+            case Touch::Yes:
+                return true;
+            case Touch::No:
+                break;
+            case Touch::Unsure:
+                unsure_.push_back(placed.body->object.get());
+                break;
+        }
+    }
+    ContactCollector collector(QueryFilter{}, &probe);
+    for (btCollisionObject* object : unsure_) {
+        dynamics_.contactPairTest(&probe, object, collector);
+        if (!collector.found.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<ColliderBody*> CollisionWorld::Candidates(
     const btVector3& min, const btVector3& max, const QueryFilter& filter,
     std::function<bool(const btCollisionObject&)> test) {

@@ -83,6 +83,24 @@ public:
                                              const QueryFilter& filter);
     std::vector<ColliderBody*> OverlapAabb(const btVector3& min, const btVector3& max,
                                            const QueryFilter& filter);
+    // Bodies whose broadphase box meets min..max and that the filter accepts, by collider id.
+    std::vector<ColliderBody*> InBroadphaseBox(const btVector3& min, const btVector3& max,
+                                               const QueryFilter& filter);
+    // A body with its shape and its shape's box as placed, for many probes.
+    struct Placed {
+        explicit Placed(ColliderBody& body);
+        ColliderBody* body;
+        TouchShape shape;
+        btVector3 min;
+        btVector3 max;
+    };
+    // Whether the probe (of that shape as placed) touches one of the bodies whose broadphase box
+    // meets probeMin..probeMax (the probe's own box): Overlap's answer when the bodies hold each
+    // one it would accept. Clear cases are answered in closed form, and Bullet's search runs
+    // only when none of them touches.
+    bool TouchesAny(btCollisionObject& probe, const TouchShape& probeShape,
+                    const btVector3& probeMin, const btVector3& probeMax,
+                    std::span<const Placed> bodies);
     // Contacts of a collider's body with every other (distance 0 or less), by collider id, in
     // place of found's content; bodies already known to touch it are left out untested. The
     // memo keeps the closed-form answers of pairs that may come again unchanged, and the shapes
@@ -160,6 +178,8 @@ private:
     TriggerTracker triggers_;
     ContactTracker contacts_;
     NearestRayHits rays_;
+    // TouchesAny's pairs left to Bullet, kept for its next call.
+    std::vector<btCollisionObject*> unsure_;
 };
 
 }  // namespace engine::physics_detail

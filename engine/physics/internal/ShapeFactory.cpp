@@ -38,6 +38,14 @@ std::unique_ptr<btConvexShape> MakeCapsule(int axis, float radius, float height)
 
 }  // namespace
 
+std::unique_ptr<btConvexShape> MakeQueryBox(const Vector3& halfExtents) {
+    ColliderShape spec;
+    spec.kind = ColliderShape::Kind::Box;
+    spec.size = halfExtents * 2.0f;
+    std::string problem;
+    return MakeShape(spec, Vector3::one, problem);
+}
+
 Vector3 ScaledCenter(const ColliderShape& shape, const Vector3& scale) {
     return Vector3::Scale(shape.center, scale);
 }

@@ -15,6 +15,9 @@ namespace engine::physics_detail {
 std::unique_ptr<btConvexShape> MakeShape(const ColliderShape& shape, const Vector3& scale,
                                          std::string& problem);
 
+// A box query shape, made the way box colliders are.
+std::unique_ptr<btConvexShape> MakeQueryBox(const Vector3& halfExtents);
+
 // The collider's centre in the object's frame with the scale applied.
 Vector3 ScaledCenter(const ColliderShape& shape, const Vector3& scale);
 
