@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -44,7 +45,7 @@ struct ContractEntry {
 
 struct Dependency {
     std::type_index type;
-    std::string name;
+    std::string_view name;  // the type's lasting TypeName, not copied per resolution
     bool all = false;
 
     template <typename T>

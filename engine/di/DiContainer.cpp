@@ -133,15 +133,17 @@ void DiContainer::CreateNonLazy() {
 
 void DiContainer::Check() const {
     std::vector<const Binding*> path;
-    std::vector<const Binding*> done;
+    std::unordered_set<const Binding*> done;
     for (const auto& binding : bindings_) {
         CheckBinding(*binding, path, done);
     }
 }
 
 void DiContainer::CheckBinding(const Binding& binding, std::vector<const Binding*>& path,
-                               std::vector<const Binding*>& done) const {
-    if (Contains(done, &binding)) {
+                               std::unordered_set<const Binding*>& done) const {
+    // A built container's graph was checked whole when it was built, and it takes no
+    // binding since: a scene's check stops at its parents' bindings.
+    if (binding.container->activated_ || done.contains(&binding)) {
         return;
     }
     if (Contains(path, &binding)) {
@@ -182,7 +184,7 @@ void DiContainer::CheckBinding(const Binding& binding, std::vector<const Binding
         }
     }
     path.pop_back();
-    done.push_back(&binding);
+    done.insert(&binding);
     if (binding.source == BindingSource::SubContainer) {
         // The feature's other services are roots of their own: they need not be reachable
         // from the facade.
@@ -193,30 +195,31 @@ void DiContainer::CheckBinding(const Binding& binding, std::vector<const Binding
     }
 }
 
-std::vector<Binding*> DiContainer::Providers(std::type_index contract) const {
+const std::vector<Binding*>* DiContainer::Providers(std::type_index contract) const {
     for (const DiContainer* c = this; c != nullptr; c = c->parent_) {
         if (const auto found = c->providers_.find(contract); found != c->providers_.end()) {
-            return found->second;
+            return &found->second;
         }
     }
-    return {};
+    return nullptr;
 }
 
 Binding& DiContainer::Single(const detail::Dependency& dependency,
                              const std::string& requester) const {
-    const auto found = Providers(dependency.type);
-    if (found.empty()) {
-        throw DiError("missing binding for " + dependency.name + ", required by " + requester);
+    const std::vector<Binding*>* found = Providers(dependency.type);
+    if (found == nullptr) {
+        throw DiError("missing binding for " + std::string(dependency.name) + ", required by " +
+                      requester);
     }
-    if (found.size() > 1) {
-        throw DiError(dependency.name + " is bound " + std::to_string(found.size()) +
+    if (found->size() > 1) {
+        throw DiError(std::string(dependency.name) + " is bound " + std::to_string(found->size()) +
                       " times in one container, but " + requester + " needs exactly one");
     }
-    return *found.front();
+    return *found->front();
 }
 
 bool DiContainer::HasBinding(std::type_index contract) const {
-    return !Providers(contract).empty();
+    return Providers(contract) != nullptr;
 }
 
 void* DiContainer::ResolveOne(const detail::Dependency& dependency, const std::string& requester) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -124,10 +125,10 @@ private:
     void BindOwnServices(World* world);
     void Check() const;
     void CheckBinding(const detail::Binding& binding, std::vector<const detail::Binding*>& path,
-                      std::vector<const detail::Binding*>& done) const;
+                      std::unordered_set<const detail::Binding*>& done) const;
     void CreateNonLazy();
-    // The bindings of a contract in the nearest container that has any.
-    std::vector<detail::Binding*> Providers(std::type_index contract) const;
+    // The bindings of a contract in the nearest container that has any; null when none has.
+    const std::vector<detail::Binding*>* Providers(std::type_index contract) const;
     detail::Binding& Single(const detail::Dependency& dependency,
                             const std::string& requester) const;
     void Own(std::shared_ptr<void> owner);

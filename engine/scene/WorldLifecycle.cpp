@@ -10,6 +10,7 @@
 namespace engine {
 
 using detail::ComponentsOf;
+using detail::CopyComponents;
 using detail::SubtreeOf;
 
 // --- lifecycle ---
@@ -172,9 +173,11 @@ void World::DestroyObject(GameObject& object) {
     for (GameObject* node : dying) {
         node->destroying_ = true;
     }
+    std::vector<Component*> components;
     for (GameObject* node : dying) {
         node->activeInHierarchy_ = false;
-        for (Component* component : ComponentsOf(*node)) {
+        CopyComponents(*node, components);
+        for (Component* component : components) {
             component->StopAllRoutines();
             if (component->enableCalled_) {
                 DisableComponent(*component);
@@ -182,7 +185,8 @@ void World::DestroyObject(GameObject& object) {
         }
     }
     for (GameObject* node : dying) {
-        for (Component* component : ComponentsOf(*node)) {
+        CopyComponents(*node, components);
+        for (Component* component : components) {
             if (component->awakeCalled_ && !component->Destroyed()) {
                 component->destroying_ = true;
                 component->OnDestroy();
@@ -190,9 +194,10 @@ void World::DestroyObject(GameObject& object) {
         }
     }
     Unlink(object);
-    // Children created by the callbacks are part of the tree by now and die with it.
+    // Children created by the callbacks are part of the tree by now and die with it. No
+    // callback runs from here on, so the lists are walked in place.
     for (GameObject* node : SubtreeOf(object)) {
-        for (Component* component : ComponentsOf(*node)) {
+        for (const auto& component : node->components_) {
             RemovePendingStart(*component);
             LeavePhases(*component);
             component->MarkDestroyed();

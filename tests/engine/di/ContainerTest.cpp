@@ -248,6 +248,75 @@ TEST(DiContainerResolution, ChildFirstThenParentAndResolveAllInBindingOrder) {
     EXPECT_THAT(parent.ResolveAll<Needy>(), IsEmpty());
 }
 
+struct Gamma {};
+struct NeedsGamma : IAlpha {
+    using Deps = engine::Deps<Gamma>;
+    explicit NeedsGamma(Gamma&) {}
+    int Id() const override { return 3; }
+};
+
+// A scene container's build checks its own graph, reaching into its parent's bindings: a
+// built parent's graph is not walked again, but what the scene needs of it still fails, and
+// an unbuilt parent's bindings are checked with the scene's.
+TEST(DiContainerErrors, SceneContainersFailAtBuildOnTheirGraphThroughTheParent) {
+    struct Case {
+        const char* name;
+        bool buildParent;
+        std::function<void(DiContainer&)> bindParent;
+        std::function<void(DiContainer&)> bindChild;
+        std::vector<std::string> fragments;
+    };
+    const std::vector<Case> cases = {
+        {"unbound in both",
+         true,
+         [](DiContainer& p) { p.Bind<IBeta>().To<OtherBeta>(); },
+         [](DiContainer& c) { c.Bind<Needy>(); },
+         {"missing binding for", "IAlpha", "required by", "Needy"}},
+        {"ambiguous in the parent",
+         true,
+         [](DiContainer& p) {
+             p.BindInterfacesTo<Both>();
+             p.BindInterfacesTo<OtherAlpha>();
+         },
+         [](DiContainer& c) { c.Bind<Needy>(); },
+         {"IAlpha", "bound 2 times", "Needy"}},
+        {"cycle in the scene",
+         true,
+         [](DiContainer&) {},
+         [](DiContainer& c) {
+             c.Bind<Cyclic1>();
+             c.Bind<Cyclic2>();
+         },
+         {"dependency cycle", "Cyclic1 -> ", "Cyclic2 -> "}},
+        {"unbuilt parent's binding",
+         false,
+         [](DiContainer& p) { p.Bind<IAlpha>().To<NeedsGamma>(); },
+         [](DiContainer& c) {
+             c.Bind<IBeta>().To<OtherBeta>();
+             c.Bind<Needy>();
+         },
+         {"missing binding for", "Gamma", "required by", "NeedsGamma"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        DiContainer parent;
+        row.bindParent(parent);
+        if (row.buildParent) {
+            parent.Build();
+        }
+        auto child = parent.CreateSubContainer();
+        row.bindChild(*child);
+        try {
+            child->Build();
+            ADD_FAILURE() << "Build succeeded";
+        } catch (const DiError& error) {
+            for (const auto& fragment : row.fragments) {
+                EXPECT_THAT(error.what(), HasSubstr(fragment));
+            }
+        }
+    }
+}
+
 TEST(DiContainerErrors, CycleThroughFactoryMethodsIsReportedWhenResolved) {
     DiContainer container;
     container.Bind<IAlpha>().To<Both>().FromMethod([](DiContainer& c) {

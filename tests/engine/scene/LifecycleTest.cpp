@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "tests/engine/scene/Recorder.h"
 
@@ -224,6 +226,51 @@ TEST_F(LifecycleTest, AnObjectDestroyedInItsOwnAwakeNeverEnables) {
     StepWorld(world);
     EXPECT_THAT(Take(), IsEmpty());
     EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+// A recorder that acts from inside its OnDestroy.
+class DestroyHook : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void()> onDestroy;
+
+protected:
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (onDestroy) {
+            onDestroy();
+        }
+    }
+};
+
+// What an OnDestroy does to its own dying tree: a child it creates dies with the tree, a
+// component it destroys first gets its OnDestroy once, and every Ref reads empty at once.
+TEST_F(LifecycleTest, WhatAnOnDestroyChangesInItsTreeDiesWithIt) {
+    BuildTree();
+    auto* hook = child->AddComponent<DestroyHook>(journal);
+    auto* sibling = child->AddComponent<Recorder>(journal);
+    Ref<GameObject> spawned;
+    hook->onDestroy = [&] {
+        GameObject* late = world.CreateGameObject("late", *child->transform());
+        late->AddComponent<Recorder>(journal);
+        spawned = Ref<GameObject>(late);
+        child->DestroyComponent(*sibling);
+    };
+    Ref<Recorder> siblingRef(sibling);
+    Ref<DestroyHook> hookRef(hook);
+    Take();
+
+    root->Destroy();
+    EXPECT_THAT(Take(), ElementsAre("root.OnDisable", "child.OnDisable", "child.OnDisable",
+                                    "child.OnDisable", "grand.OnDisable", "root.OnDestroy",
+                                    "child.OnDestroy", "child.OnDestroy", "child.OnDestroy",
+                                    "grand.OnDestroy"));
+    EXPECT_FALSE(spawned);
+    EXPECT_FALSE(siblingRef);
+    EXPECT_FALSE(hookRef);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+    StepWorld(world);
+    EXPECT_THAT(Take(), IsEmpty());
 }
 
 TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
