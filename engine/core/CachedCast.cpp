@@ -1,10 +1,11 @@
 #include "engine/core/CachedCast.h"
 
 #include <bit>
-#include <cstdint>
 #include <vector>
 
 namespace engine::detail {
+
+constinit thread_local CastTableView castTableView;
 
 namespace {
 
@@ -19,14 +20,19 @@ public:
     CastAnswers() = default;
     CastAnswers(const CastAnswers&) = delete;
     CastAnswers& operator=(const CastAnswers&) = delete;
-    ~CastAnswers() { answersGone = true; }
+    ~CastAnswers() {
+        answersGone = true;
+        castTableView = {};
+    }
 
-    CastAnswer Find(const void* vtable, const std::type_info* target) const {
+    // Past the home place, which the inline look-up has tried.
+    CastAnswer FindFurther(const void* vtable, const std::type_info* target) const {
         if (entries_.empty()) {
             return {};
         }
-        for (std::size_t i = Home(vtable, target);; i = (i + 1) & Mask()) {
-            const Entry& entry = entries_[i];
+        const std::size_t home = CastHome(vtable, target, castTableView.shift);
+        for (std::size_t i = (home + 1) & Mask();; i = (i + 1) & Mask()) {
+            const CastEntry& entry = entries_[i];
             if (entry.vtable == nullptr) {
                 return {};
             }
@@ -46,24 +52,10 @@ public:
     }
 
 private:
-    struct Entry {
-        const void* vtable = nullptr;
-        const std::type_info* target = nullptr;
-        std::ptrdiff_t offset = 0;
-        bool matches = false;
-    };
-
     std::size_t Mask() const { return entries_.size() - 1; }
 
-    std::size_t Home(const void* vtable, const std::type_info* target) const {
-        const auto key = reinterpret_cast<std::uintptr_t>(vtable) ^
-                         std::rotl(reinterpret_cast<std::uintptr_t>(target), 17);
-        const int bits = std::countr_zero(entries_.size());
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-    }
-
-    void Place(const Entry& entry) {
-        std::size_t i = Home(entry.vtable, entry.target);
+    void Place(const CastEntry& entry) {
+        std::size_t i = CastHome(entry.vtable, entry.target, castTableView.shift);
         while (entries_[i].vtable != nullptr) {
             i = (i + 1) & Mask();
         }
@@ -71,16 +63,17 @@ private:
     }
 
     void Grow() {
-        std::vector<Entry> old(entries_.empty() ? 256 : entries_.size() * 2);
+        std::vector<CastEntry> old(entries_.empty() ? 256 : entries_.size() * 2);
         old.swap(entries_);
-        for (const Entry& entry : old) {
+        castTableView = {entries_.data(), 64 - std::countr_zero(entries_.size())};
+        for (const CastEntry& entry : old) {
             if (entry.vtable != nullptr) {
                 Place(entry);
             }
         }
     }
 
-    std::vector<Entry> entries_;
+    std::vector<CastEntry> entries_;
     std::size_t used_ = 0;
 };
 
@@ -88,8 +81,8 @@ thread_local CastAnswers answers;
 
 }  // namespace
 
-CastAnswer FindCastAnswer(const void* vtable, const std::type_info& target) {
-    return answersGone ? CastAnswer{} : answers.Find(vtable, &target);
+CastAnswer FindCastAnswerFurther(const void* vtable, const std::type_info& target) {
+    return answersGone ? CastAnswer{} : answers.FindFurther(vtable, &target);
 }
 
 void KeepCastAnswer(const void* vtable, const std::type_info& target, bool matches,

@@ -5,49 +5,23 @@
 
 namespace engine {
 
-namespace {
-
-// Paths seldom go deeper than this: a context takes room for them at its first step instead of
-// growing one step at a time.
-constexpr std::size_t kUsualPathDepth = 8;
-
-template <typename Path, typename Segment>
-void Append(Path& path, Segment segment) {
-    if (path.capacity() == 0) {
-        path.reserve(kUsualPathDepth);
-    }
-    path.push_back(segment);
-}
-
-}  // namespace
-
-void ReadContext::PushMember(std::string_view name) {
-    Append(path_, Segment{Segment::Kind::Member, name});
-}
-
-void ReadContext::PushIndex(std::size_t index) {
-    Append(path_, Segment{Segment::Kind::Index, {}, index});
-}
-
-void ReadContext::PushKey(std::string_view key) {
-    Append(path_, Segment{Segment::Kind::Key, key});
-}
-
 std::string ReadContext::Path() const {
     std::string path;
-    for (const Segment& segment : path_) {
+    for (std::size_t i = 0; i < depth_; ++i) {
+        const Segment& segment = i < kHeldSegments ? held_[i] : deeper_[i - kHeldSegments];
+        const std::string_view text(segment.text, segment.text != nullptr ? segment.size : 0);
         switch (segment.kind) {
             case Segment::Kind::Member:
                 if (!path.empty()) {
                     path += '.';
                 }
-                path += CappedName(segment.text);
+                path += CappedName(text);
                 break;
             case Segment::Kind::Index:
-                path += "[" + std::to_string(segment.index) + "]";
+                path += "[" + std::to_string(segment.size) + "]";
                 break;
             case Segment::Kind::Key:
-                path += "[\"" + CappedName(segment.text) + "\"]";
+                path += "[\"" + CappedName(text) + "\"]";
                 break;
         }
     }

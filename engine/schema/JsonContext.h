@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -62,11 +63,18 @@ public:
     void SetAssets(IAssetResolver* assets) { assets_ = assets; }
 
     // A name or key is held as a view until its Pop: it must outlive its place in the path (the
-    // member names of the JSON being read and the schema's field names do).
-    void PushMember(std::string_view name);
-    void PushIndex(std::size_t index);
-    void PushKey(std::string_view key);
-    void Pop() { path_.pop_back(); }
+    // member names of the JSON being read and the schema's field names do). Every member read
+    // steps in and out, so a step is a few stores; only a message spells the path.
+    void PushMember(std::string_view name) {
+        Push({Segment::Kind::Member, name.data(), name.size()});
+    }
+    void PushIndex(std::size_t index) { Push({Segment::Kind::Index, nullptr, index}); }
+    void PushKey(std::string_view key) { Push({Segment::Kind::Key, key.data(), key.size()}); }
+    void Pop() {
+        if (--depth_ >= kHeldSegments) {
+            deeper_.pop_back();
+        }
+    }
     std::string Path() const;
 
     // Records "path: message" as the error (the first one wins) and returns false.
@@ -90,15 +98,30 @@ public:
     void Refuse(std::string_view value, std::string_view why, std::string_view fallback);
 
 private:
+    // Plain data, so the segments held in place cost nothing until they are used.
     struct Segment {
-        enum class Kind { Member, Index, Key } kind;
-        std::string_view text;
-        std::size_t index = 0;
+        enum class Kind : unsigned char { Member, Index, Key } kind;
+        const char* text;  // a member's name or a key; null for an index
+        std::size_t size;  // of the text, or the index
     };
+    // Paths seldom go deeper than this: those that do keep the rest on the heap.
+    static constexpr std::size_t kHeldSegments = 16;
+
+    void Push(Segment segment) {
+        if (depth_ < kHeldSegments) {
+            held_[depth_] = segment;
+        } else {
+            deeper_.push_back(segment);
+        }
+        ++depth_;
+    }
+
     ReadOptions options_;
     IReferenceCodec* references_ = nullptr;
     IAssetResolver* assets_ = nullptr;
-    std::vector<Segment> path_;
+    std::array<Segment, kHeldSegments> held_;
+    std::vector<Segment> deeper_;
+    std::size_t depth_ = 0;
     std::string error_;
     std::vector<std::string> warnings_;
     std::string source_;

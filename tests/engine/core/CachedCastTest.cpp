@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
+#include <utility>
 
 #include "engine/core/CachedCast.h"
 
@@ -55,6 +57,33 @@ TEST(CachedCastTest, AnswersAsDynamicCastForEveryLayout) {
         EXPECT_EQ(CastTwice<Far>(shared), dynamic_cast<Far*>(shared));
     }
     EXPECT_EQ(CachedCast<Facet>(static_cast<Base*>(nullptr)), nullptr);
+}
+
+// Enough classes that the kept answers outgrow their first table, each asked of two targets.
+template <int N>
+struct Numbered : Base, Other {};
+
+template <int... N>
+void ExpectEveryNumberedAnsweredAsDynamicCast(std::integer_sequence<int, N...>) {
+    auto check = [](Base* base) {
+        EXPECT_EQ(CastTwice<Other>(base), dynamic_cast<Other*>(base));
+        EXPECT_EQ(CastTwice<Facet>(base), nullptr);
+    };
+    (check(static_cast<Base*>(std::make_unique<Numbered<N>>().get())), ...);
+}
+
+TEST(CachedCastTest, AnswersHoldWhileTheKeptAnswersGrow) {
+    ExpectEveryNumberedAnsweredAsDynamicCast(std::make_integer_sequence<int, 300>{});
+}
+
+// A cast to a public base is the plain conversion, whatever the object.
+TEST(CachedCastTest, CastsToABaseAreTheConversion) {
+    Far far;
+    Base* base = &far;
+    EXPECT_EQ(CachedCast<Base>(base), base);
+    EXPECT_EQ(CachedCast<const Base>(static_cast<const Base*>(base)), base);
+    EXPECT_EQ(CachedCast<Shared>(static_cast<Facet*>(&far)), static_cast<Shared*>(&far));
+    EXPECT_EQ(CachedCast<Base>(static_cast<Base*>(nullptr)), nullptr);
 }
 
 // While a base is being built, the object is only that base.

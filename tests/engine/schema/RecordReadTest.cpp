@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "TestRecords.h"
 #include "engine/core/Log.h"
@@ -162,6 +165,42 @@ TEST(RecordRead, LenientModeLogsAndSkipsBadMembersAndReadsTheRest) {
                                         "numbers[1]: expected integer, got string",
                                         "bars[1].a: expected integer, got string"}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "bars[1].a: expected integer"));
+}
+
+// A tree deeper than the path a context holds in place: a path past that depth names every
+// step, and stepping back out of it leaves the shallower steps as they were.
+struct Node {
+    int value = 0;
+    std::vector<Node> children;
+    static void Describe(Schema<Node>& s) {
+        s.Field("value", &Node::value);
+        s.Field("children", &Node::children);
+    }
+};
+
+// A bad value twelve levels (two steps each) down the given child at every level, and the
+// path that names it.
+std::pair<std::string, std::string> DeepBadValue(const std::string& child) {
+    std::string text = R"({"value":"bad"})";
+    std::string path = "value";
+    for (int level = 0; level < 12; ++level) {
+        text = R"({"children":[)" + std::string(child == "1" ? "{}," : "") + text + "]}";
+        path = "children[" + child + "]." + path;
+    }
+    return {text, path};
+}
+
+TEST(RecordRead, DeepPathsAreNamedWholeAndUnwound) {
+    const auto [first, firstPath] = DeepBadValue("0");
+    const auto [second, secondPath] = DeepBadValue("1");
+    Node node;
+    const auto result = FromJson(R"({"children":[)" + first + "," + second + R"(,{"value":"x"}]})",
+                                 node, ReadMode::Lenient);
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(result.skipped, (std::vector<std::string>{
+                                  "children[0]." + firstPath + ": expected integer, got string",
+                                  "children[1]." + secondPath + ": expected integer, got string",
+                                  "children[2].value: expected integer, got string"}));
 }
 
 TEST(RecordRead, HostileNestingIsRefusedWithoutCrashing) {
