@@ -26,6 +26,20 @@ protected:
         }
         return cells;
     }
+
+    // A grid turned about the vertical by `turn` degrees, with clearance over what it stands on.
+    static GridGraphSettings TurnedGrid(int width, int depth, float nodeSize, Vector3 center,
+                                        float turn, float clearance, std::uint32_t layers) {
+        GridGraphSettings settings;
+        settings.width = width;
+        settings.depth = depth;
+        settings.nodeSize = nodeSize;
+        settings.center = center;
+        settings.rotation = {0.0f, turn, 0.0f};
+        settings.clearance = clearance;
+        settings.obstacleLayers = layers;
+        return settings;
+    }
 };
 
 // Asks physics about each node, never what lies near a tile.
@@ -77,14 +91,8 @@ TEST_F(PhysicsProbeTest, CollidersOnTheObstacleLayersBlockNodesAndALocalUpdateSe
 // A turned grid with clearance over a floor on the obstacle layer: asking physics what lies
 // near each tile first leaves the same nodes open as asking about every node.
 TEST_F(PhysicsProbeTest, ATurnedGridScannedTileByTileMatchesItScannedNodeByNode) {
-    GridGraphSettings settings;
-    settings.width = 23;
-    settings.depth = 17;
-    settings.nodeSize = 0.7f;
-    settings.center = {1.3f, 0.0f, -2.1f};
-    settings.rotation = {0.0f, 33.0f, 0.0f};
-    settings.clearance = 0.25f;
-    settings.obstacleLayers = LayerBit(kObstacleLayer);
+    const GridGraphSettings settings =
+        TurnedGrid(23, 17, 0.7f, {1.3f, 0.0f, -2.1f}, 33.0f, 0.25f, LayerBit(kObstacleLayer));
     Box("Floor", {0.0f, -0.5f, 0.0f}, {60.0f, 1.0f, 60.0f}, kObstacleLayer);
     const Vector3 sites[] = {{-5.0f, 0.5f, 3.0f},
                              {2.2f, 0.5f, -1.7f},
@@ -116,16 +124,11 @@ TEST_F(PhysicsProbeTest, ATurnedGridScannedTileByTileMatchesItScannedNodeByNode)
 TEST_F(PhysicsProbeTest, AScanAndALocalUpdateOverVariedCollidersMatchAskingEveryNode) {
     constexpr int kOtherObstacleLayer = 9;
     constexpr int kIgnoredLayer = 3;
-    GridGraphSettings settings;
-    settings.width = 40;
-    settings.depth = 35;
-    settings.nodeSize = 0.5f;
-    settings.center = {0.7f, 0.0f, -0.4f};
     // A quarter turn keeps each tile's world box tight around it, so a collider by a tile's
     // border lies outside the boxes of the tiles beyond.
-    settings.rotation = {0.0f, 90.0f, 0.0f};
-    settings.clearance = 0.1f;
-    settings.obstacleLayers = LayerBit(kObstacleLayer) | LayerBit(kOtherObstacleLayer);
+    const GridGraphSettings settings =
+        TurnedGrid(40, 35, 0.5f, {0.7f, 0.0f, -0.4f}, 90.0f, 0.1f,
+                   LayerBit(kObstacleLayer) | LayerBit(kOtherObstacleLayer));
     auto* system = world.CreateGameObject("Navigation")->AddComponent<NavigationSystem>();
     GridGraph* graph = system->AddGridGraph(settings);
     // Where a node corner of the grid lies, in cell units, at a height.
