@@ -14,19 +14,20 @@ namespace {
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 // Small enough that the allocator takes them from the heap, not from a mapping of their own.
 constexpr std::size_t kProbeBlock = 64 << 10;
-constexpr int kMostProbes = 64;
 
 std::uintptr_t Break() {
     return reinterpret_cast<std::uintptr_t>(::sbrk(0));
 }
 
 // Allocates until the heap's top runs out and the allocator moves the break by the pad, then
-// gives the blocks back: the room stays at the top.
-void GrowHeapTop() {
+// gives the blocks back: the room stays at the top. A top that already holds a pad (a second
+// call: the allocator trims its top down to the pad and some) is used up first.
+void GrowHeapTop(std::size_t spare) {
     const std::uintptr_t before = Break();
+    const std::size_t mostProbes = 2 * (spare / kProbeBlock) + 2;
     std::vector<void*> held;
-    held.reserve(kMostProbes);
-    while (Break() == before && held.size() < kMostProbes) {
+    held.reserve(mostProbes);
+    while (Break() == before && held.size() < mostProbes) {
         void* block = std::malloc(kProbeBlock);
         if (block == nullptr) {
             break;
@@ -42,13 +43,15 @@ void GrowHeapTop() {
 
 std::size_t ReserveHeapOnHugePages(std::size_t spare) {
     ::mallopt(M_TOP_PAD, static_cast<int>(spare));
-    const std::uintptr_t before = Break();
-    GrowHeapTop();
-    // Only whole huge pages inside the new room: the kernel backs a huge page only where the
+    GrowHeapTop(spare);
+    // The room is the main heap's free top, up to the break (none when the allocator keeps no
+    // heap there). Only whole huge pages inside it: the kernel backs a huge page only where the
     // advised range covers it.
-    const std::uintptr_t first = (before + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = Break() & ~(kHugePage - 1);
-    if (end <= first) {
+    const std::uintptr_t top = Break();
+    const std::uintptr_t room = ::mallinfo2().keepcost;
+    const std::uintptr_t first = (top - room + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = top & ~(kHugePage - 1);
+    if (room == 0 || end <= first) {
         return 0;
     }
     const std::size_t length = end - first;

@@ -64,21 +64,23 @@ TEST(HeapReserveTest, LaterAllocationsLandInTheAdvisedRoom) {
     EXPECT_GE(advised, kSpare - (4 << 20));
     EXPECT_EQ(advised % (2 << 20), 0U);
 
+    // As much as the room holds, in small blocks: the first fill what the heap had free below
+    // the room and the room's head below its first whole huge page; most land in the advice.
+    constexpr std::size_t kBlock = 8 << 10;
     std::vector<void*> blocks;
-    for (int i = 0; i < 256; ++i) {
-        void* block = std::malloc(8 << 10);
+    for (std::size_t filled = 0; filled < kSpare; filled += kBlock) {
+        void* block = std::malloc(kBlock);
         ASSERT_NE(block, nullptr);
-        std::memset(block, 0x5A, 8 << 10);
+        std::memset(block, 0x5A, kBlock);
         blocks.push_back(block);
     }
     const std::vector<Mapping> mappings = Mappings();
-    int advisedBlocks = 0;
+    std::size_t advisedBytes = 0;
     for (void* block : blocks) {
-        advisedBlocks += AdvisedForHugePages(mappings, block) ? 1 : 0;
+        advisedBytes += AdvisedForHugePages(mappings, block) ? kBlock : 0;
         std::free(block);
     }
-    // The first blocks may still fit below the room, in the heap as it was.
-    EXPECT_GE(advisedBlocks, 128);
+    EXPECT_GE(advisedBytes, advised / 2);
 }
 
 }  // namespace
