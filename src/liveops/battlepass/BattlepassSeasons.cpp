@@ -143,10 +143,6 @@ BattlepassSeasonList Checked(const std::shared_ptr<const BattlepassConfig>& conf
 
 }  // namespace
 
-BattlepassSeasonConfig CheckedSeason(const BattlepassSeasonConfig& season) {
-    return Without(season, LoggedProblems(season));
-}
-
 BattlepassSeasons BattlepassSeasons::From(const std::shared_ptr<const BattlepassConfig>& config) {
     BattlepassSeasons seasons;
     if (config == nullptr) {

@@ -23,6 +23,4 @@ struct BattlepassSeasons {
     static BattlepassSeasons From(const std::shared_ptr<const BattlepassConfig>& config);
 };
 
-BattlepassSeasonConfig CheckedSeason(const BattlepassSeasonConfig& season);
-
 }  // namespace game

@@ -36,8 +36,12 @@ TEST(BattlepassConfigCheck, HoldersThatCannotBePaidAreSkippedAndNamed) {
                                 HolderOf("empty", BattlepassType::Free, 1, none)};
     season.levels[1].rewards = {HolderOf("lost", BattlepassType::Free, 1, unknown),
                                 HolderOf("second", BattlepassType::Elite, 1, coins)};
+    auto config = std::make_shared<BattlepassConfig>();
+    config->seasons = {season};
     engine::LogCapture log;
-    const BattlepassSeasonConfig checked = CheckedSeason(season);
+    const BattlepassSeasons seasons = BattlepassSeasons::From(config);
+    ASSERT_EQ(seasons.timed->size(), 1U);
+    const BattlepassSeasonConfig& checked = seasons.timed->front();
     ASSERT_EQ(checked.levels.size(), 2U);
     ASSERT_EQ(checked.levels[0].rewards.size(), 1U);
     EXPECT_EQ(checked.levels[0].rewards[0].type, BattlepassType::Free);
