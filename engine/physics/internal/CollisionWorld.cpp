@@ -149,8 +149,8 @@ bool QueryFilter::Accepts(const btCollisionObject* object) const {
 
 btDefaultCollisionConstructionInfo CollisionWorld::PoolSizes() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = 4096;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1;
     return info;
 }
 

@@ -149,10 +149,8 @@ private:
         void updateAabbs() override;
     };
 
-    // Past a pool Bullet allocates and frees each manifold and algorithm on the heap, and a
-    // fight makes and drops hundreds of pairs a step: the pools hold what a fight of 100
-    // enemies in the camp's yard keeps at once (about 850 manifolds, 2,300 algorithms), under
-    // half of Bullet's default megabytes written at start.
+    // The dispatcher's growing pools take the place of the configuration's, which Bullet writes
+    // through when made: one element each.
     static btDefaultCollisionConstructionInfo PoolSizes();
 
     World& world_;

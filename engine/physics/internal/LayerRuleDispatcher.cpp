@@ -17,7 +17,7 @@ int LayerOf(const btCollisionObject* object) {
 
 LayerRuleDispatcher::LayerRuleDispatcher(btCollisionConfiguration* configuration,
                                          const LayerRule& rule)
-    : btCollisionDispatcher(configuration),
+    : GrowingPoolDispatcher(configuration),
       rule_(rule),
       convexConvex_(configuration->getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE,
                                                                    CONVEX_HULL_SHAPE_PROXYTYPE)) {

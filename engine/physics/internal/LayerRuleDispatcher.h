@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/internal/GrowingPoolDispatcher.h"
 #include "engine/physics/internal/LayerRule.h"
 #include "engine/physics/internal/PassBoxes.h"
 
@@ -10,7 +11,7 @@ namespace engine::physics_detail {
 // Bullet's dispatcher, keeping the pairs of ignored layers apart: such a pair gets no contact
 // (its contact points are dropped when the rule or a layer changes), and the swept motion of
 // fast bodies passes it by. Queries and triggers do not ask the dispatcher.
-class LayerRuleDispatcher : public btCollisionDispatcher {
+class LayerRuleDispatcher : public GrowingPoolDispatcher {
 public:
     LayerRuleDispatcher(btCollisionConfiguration* configuration, const LayerRule& rule);
 
