@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -53,10 +54,14 @@ bool DeadlineStream::Poll(short events, Clock::time_point until) const {
 
 bool DeadlineStream::AwaitRequest(std::chrono::milliseconds wait) {
     deadline_ = Clock::time_point::max();
-    if (begin_ == end_ && !Poll(POLLIN, Clock::now() + wait)) {
+    const bool waited = begin_ == end_;
+    if (waited && !Poll(POLLIN, Clock::now() + wait)) {
         return false;
     }
     deadline_ = Clock::now() + requestDeadline_;
+    if (waited) {
+        Receive();  // the poll saw bytes (or the close): the first read needs no second poll
+    }
     return true;
 }
 
@@ -84,9 +89,10 @@ bool DeadlineStream::is_writable() const {
 }
 
 bool DeadlineStream::Fill() {
-    if (!AwaitBytes()) {
-        return false;
-    }
+    return AwaitBytes() && Receive();
+}
+
+bool DeadlineStream::Receive() {
     const ssize_t got = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
     if (got <= 0) {
         return false;
@@ -107,6 +113,11 @@ ssize_t DeadlineStream::read(char* ptr, size_t size) {
 }
 
 ssize_t DeadlineStream::write(const char* ptr, size_t size) {
+    // Room in the socket's buffer takes the bytes at once; only a full buffer is waited for.
+    const ssize_t sent = ::send(socket_, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+        return sent;
+    }
     if (!is_writable()) {
         return -1;
     }
@@ -119,19 +130,20 @@ void DeadlineStream::get_remote_ip_and_port(std::string& ip, int& port) const {
 }
 
 void DeadlineStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_storage local{};
-    socklen_t length = sizeof local;
-    ip.clear();
-    port = 0;
-    if (::getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
-        local.ss_family != AF_INET) {
-        return;
+    if (!local_) {
+        local_ = LocalAddress{};
+        sockaddr_storage local{};
+        socklen_t length = sizeof local;
+        if (::getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
+            local.ss_family == AF_INET) {
+            const auto& v4 = reinterpret_cast<const sockaddr_in&>(local);
+            char text[INET_ADDRSTRLEN] = {};
+            ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
+            local_ = LocalAddress{text, ntohs(v4.sin_port)};
+        }
     }
-    const auto& v4 = reinterpret_cast<const sockaddr_in&>(local);
-    char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &v4.sin_addr, text, sizeof text);
-    ip = text;
-    port = ntohs(v4.sin_port);
+    ip = local_->ip;
+    port = local_->port;
 }
 
 }  // namespace localserver

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "server/ClientConnections.h"
@@ -42,6 +43,14 @@ private:
     // Waits for bytes until the request's deadline; logs the drop when it passes.
     bool AwaitBytes() const;
     bool Fill();
+    // One receive of what the socket holds; false when it holds nothing or is closed.
+    bool Receive();
+
+    // Where the socket is bound, the same for every request of the connection.
+    struct LocalAddress {
+        std::string ip;
+        int port = 0;
+    };
 
     int socket_;
     PeerAddress peer_;
@@ -53,6 +62,7 @@ private:
     std::array<char, 4096> buffer_{};
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
+    mutable std::optional<LocalAddress> local_;
 };
 
 }  // namespace localserver

@@ -32,7 +32,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-StorageResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
+StorageResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
+                              FolderSync folderSync) {
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
@@ -61,6 +62,9 @@ StorageResult WriteAtomically(const std::filesystem::path& file, std::string_vie
     }
     if (::rename(tempPath.c_str(), file.c_str()) != 0) {
         return fail("cannot rename");
+    }
+    if (folderSync == FolderSync::ByNextWrite) {
+        return StorageResult::Success();
     }
     // The rename is durable only once the folder itself is synced.
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -13,7 +13,12 @@ namespace engine {
 // temporary file beside the target, are synced, and the temporary is renamed over it.
 namespace private_file {
 
-StorageResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+// Whether the rename is made durable at once, or by the folder sync of a write that follows into
+// the same folder before any caller is told the first one is stored.
+enum class FolderSync { Now, ByNextWrite };
+
+StorageResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes,
+                              FolderSync folderSync = FolderSync::Now);
 
 enum class ReadStatus { Ok, Missing, Failed };
 struct ReadResult {

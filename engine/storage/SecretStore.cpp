@@ -172,7 +172,12 @@ StorageResult SecretStore::EnsureKey() {
     }
     Wiped key{std::string(crypto_secretbox_KEYBYTES, '\0')};
     crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.bytes.data()));
-    auto result = private_file::WriteAtomically(keyFile_, key.bytes);
+    // A key alone holds no secret: the secrets written next sync the folder they share before
+    // anything is reported stored, and a key lost to a crash before then loses nothing stored.
+    const auto folderSync = keyFile_.parent_path() == secretsFile_.parent_path()
+                                ? private_file::FolderSync::ByNextWrite
+                                : private_file::FolderSync::Now;
+    auto result = private_file::WriteAtomically(keyFile_, key.bytes, folderSync);
     if (result) {
         key_ = key.bytes;
     }

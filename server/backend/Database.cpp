@@ -131,11 +131,11 @@ Database::~Database() {
     Close();
 }
 
-sqlite3_stmt* Database::Acquire(std::string_view sql) {
+Database::Lease Database::Acquire(std::string_view sql) {
     const auto found = prepared_.find(sql);
     if (found != prepared_.end() && !found->second.inUse) {
         found->second.inUse = true;
-        return found->second.statement;
+        return {found->second.statement, &found->second.inUse};
     }
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
@@ -143,21 +143,20 @@ sqlite3_stmt* Database::Acquire(std::string_view sql) {
         Fail(db_, "backend database prepare");
     }
     if (found == prepared_.end()) {
-        prepared_.emplace(std::string(sql), Prepared{statement, true});
+        auto& kept = prepared_.emplace(std::string(sql), Prepared{statement, true}).first->second;
+        return {statement, &kept.inUse};
     }
-    return statement;
+    return {statement, nullptr};
 }
 
-void Database::Release(sqlite3_stmt* statement) {
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    for (auto& [sql, prepared] : prepared_) {
-        if (prepared.statement == statement) {
-            prepared.inUse = false;
-            return;
-        }
+void Database::Release(const Lease& lease) {
+    sqlite3_reset(lease.statement);
+    sqlite3_clear_bindings(lease.statement);
+    if (lease.keptInUse) {
+        *lease.keptInUse = false;
+    } else {
+        sqlite3_finalize(lease.statement);  // a private one, made while the kept one was in use
     }
-    sqlite3_finalize(statement);  // a private one, made while the kept one was in use
 }
 
 void Database::Execute(std::string_view sql) {
@@ -178,14 +177,14 @@ int Database::Changes() const {
 }
 
 Statement::Statement(Database& database, std::string_view sql)
-    : database_(database), statement_(database.Acquire(sql)) {}
+    : database_(database), lease_(database.Acquire(sql)) {}
 
 Statement::~Statement() {
-    database_.Release(statement_);
+    database_.Release(lease_);
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {
-    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+    if (sqlite3_bind_text(lease_.statement, index, text.data(), static_cast<int>(text.size()),
                           SQLITE_TRANSIENT) != SQLITE_OK) {
         Fail(database_.Handle(), "backend database bind");
     }
@@ -193,21 +192,21 @@ Statement& Statement::Bind(int index, std::string_view text) {
 }
 
 Statement& Statement::Bind(int index, std::int64_t number) {
-    if (sqlite3_bind_int64(statement_, index, number) != SQLITE_OK) {
+    if (sqlite3_bind_int64(lease_.statement, index, number) != SQLITE_OK) {
         Fail(database_.Handle(), "backend database bind");
     }
     return *this;
 }
 
 Statement& Statement::BindNull(int index) {
-    if (sqlite3_bind_null(statement_, index) != SQLITE_OK) {
+    if (sqlite3_bind_null(lease_.statement, index) != SQLITE_OK) {
         Fail(database_.Handle(), "backend database bind");
     }
     return *this;
 }
 
 bool Statement::Step() {
-    const int result = sqlite3_step(statement_);
+    const int result = sqlite3_step(lease_.statement);
     if (result == SQLITE_ROW) {
         return true;
     }
@@ -223,21 +222,22 @@ void Statement::Run() {
 }
 
 std::string Statement::Text(int column) const {
-    const auto* text = sqlite3_column_text(statement_, column);
-    return text ? std::string(reinterpret_cast<const char*>(text),
-                              static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+    const auto* text = sqlite3_column_text(lease_.statement, column);
+    return text ? std::string(
+                      reinterpret_cast<const char*>(text),
+                      static_cast<std::size_t>(sqlite3_column_bytes(lease_.statement, column)))
                 : std::string();
 }
 
 std::optional<std::string> Statement::OptionalText(int column) const {
-    if (sqlite3_column_type(statement_, column) == SQLITE_NULL) {
+    if (sqlite3_column_type(lease_.statement, column) == SQLITE_NULL) {
         return std::nullopt;
     }
     return Text(column);
 }
 
 std::int64_t Statement::Integer(int column) const {
-    return sqlite3_column_int64(statement_, column);
+    return sqlite3_column_int64(lease_.statement, column);
 }
 
 }  // namespace localserver::backend

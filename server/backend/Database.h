@@ -36,8 +36,12 @@ public:
 
     // A prepared form of `sql`, kept for the connection's life so each request does not parse
     // it again; one in use already gives a private one. Hand it back through Release.
-    sqlite3_stmt* Acquire(std::string_view sql);
-    void Release(sqlite3_stmt* statement);
+    struct Lease {
+        sqlite3_stmt* statement = nullptr;
+        bool* keptInUse = nullptr;  // the kept one's mark, so its hand-back needs no search
+    };
+    Lease Acquire(std::string_view sql);
+    void Release(const Lease& lease);
 
 private:
     struct Prepared {
@@ -78,7 +82,7 @@ public:
 
 private:
     Database& database_;
-    sqlite3_stmt* statement_ = nullptr;
+    Database::Lease lease_;
 };
 
 // Rolls back unless committed. Inside another one it joins that one, which commits or rolls

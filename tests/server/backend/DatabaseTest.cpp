@@ -25,6 +25,30 @@ std::string PragmaText(sqlite3* db, const char* pragma) {
     return text;
 }
 
+// A statement whose kept form is in use runs on a private one; handing either back leaves the
+// other where it was, and the kept one serves again once free.
+TEST(BackendDatabase, StatementsOfOneTextOpenAtOnceStepApart) {
+    Database db("");
+    db.Execute("CREATE TABLE t (n INTEGER); INSERT INTO t VALUES (1), (2), (3)");
+    constexpr const char* kRows = "SELECT n FROM t ORDER BY n";
+    {
+        Statement outer(db, kRows);
+        ASSERT_TRUE(outer.Step());
+        EXPECT_EQ(outer.Integer(0), 1);
+        for (int opened = 0; opened < 2; ++opened) {
+            Statement inner(db, kRows);
+            ASSERT_TRUE(inner.Step());
+            ASSERT_TRUE(inner.Step());
+            EXPECT_EQ(inner.Integer(0), 2);
+        }
+        ASSERT_TRUE(outer.Step());
+        EXPECT_EQ(outer.Integer(0), 2);
+    }
+    Statement again(db, kRows);
+    ASSERT_TRUE(again.Step());
+    EXPECT_EQ(again.Integer(0), 1);
+}
+
 // The accounts file commits through a write-ahead log synced at every commit: durable, and one
 // sync per transaction instead of the rollback journal's file churn.
 TEST(BackendDatabase, AFileDatabaseCommitsDurablyThroughTheLog) {
