@@ -229,17 +229,17 @@ AssetLoadResult AssetRegistry::ReadRecord(const CatalogEntry& entry, std::string
     std::shared_ptr<void> object = type->create();
     ReadContext context(ReadOptions{.source = entry.path});
     context.SetAssets(this);
-    if (!type->schema->ReadObject(parsed.value, object.get(), context)) {
+    const RecordSchema& schema = type->schema();
+    if (!schema.ReadObject(parsed.value, object.get(), context)) {
         return {{}, context.Error()};
     }
-    if (type->schema->IsA(typeid(NamedAsset))) {
-        auto* named =
-            static_cast<NamedAsset*>(type->schema->CastTo(object.get(), typeid(NamedAsset)));
+    if (schema.IsA(typeid(NamedAsset))) {
+        auto* named = static_cast<NamedAsset*>(schema.CastTo(object.get(), typeid(NamedAsset)));
         if (named->name.empty()) {
             named->name = entry.address;
         }
     }
-    return {{std::move(object), type->type, type->schema, {}}, {}};
+    return {{std::move(object), type->type, &schema, {}}, {}};
 }
 
 AssetLoadResult AssetRegistry::ReadTree(const CatalogEntry& entry, std::string_view text) {
@@ -331,7 +331,7 @@ std::vector<std::string> AssetRegistry::LabelAddresses(std::string_view label,
         switch (entry.Kind()) {
             case AssetKind::Record: {
                 const TypeEntry* registered = types_.Find(entry.type);
-                fits = registered != nullptr && registered->schema->IsA(type);
+                fits = registered != nullptr && registered->schema().IsA(type);
                 break;
             }
             case AssetKind::Template:

@@ -173,8 +173,9 @@ public:
 private:
     bool Fields(const TaskNode& node, Task& task) {
         PathGuard guard(context_, "fields");
+        const RecordSchema& schema = node.type->schema();
         std::set<std::string> known;
-        for (const FieldInfo& field : node.type->schema->Fields()) {
+        for (const FieldInfo& field : schema.Fields()) {
             known.insert(field.name);
         }
         for (const JsonMember& member : node.fields.AsObject()) {
@@ -183,7 +184,7 @@ private:
                 return context_.Fail("\"" + node.type->name + "\" has no such field");
             }
         }
-        return node.type->schema->ReadObject(node.fields, node.type->fields(&task), context_);
+        return schema.ReadObject(node.fields, node.type->fields(&task), context_);
     }
 
     bool ChildCount(const TaskNode& node, const Task& task) {

@@ -17,7 +17,7 @@ namespace engine::behaviour {
 struct TaskType {
     std::string name;
     std::type_index type;
-    const RecordSchema* schema;
+    const RecordSchema& (*schema)();  // built on the first call, then kept
     std::unique_ptr<Task> (*create)();
     void* (*fields)(Task*);  // the task as its own type, what the schema reads
 };
@@ -46,7 +46,7 @@ public:
     template <typename T>
     bool RegisterTask(std::string name) {
         static_assert(std::is_base_of_v<Task, T> && std::is_default_constructible_v<T>);
-        return AddTask({std::move(name), typeid(T), &SchemaOf<T>(),
+        return AddTask({std::move(name), typeid(T), &RecordSchemaOf<T>,
                         [] { return std::unique_ptr<Task>(new T()); },
                         [](Task* task) -> void* { return static_cast<T*>(task); }});
     }
@@ -56,6 +56,8 @@ public:
         return AddVariable({std::move(name), typeid(T), &CreateVariable<T>});
     }
 
+    // In registration order.
+    const std::vector<std::unique_ptr<TaskType>>& Tasks() const { return tasks_; }
     const TaskType* FindTask(std::string_view name) const;
     const TaskType* FindTask(std::type_index type) const;
     const VariableKind* FindVariable(std::string_view name) const;

@@ -48,7 +48,7 @@ public:
         WriteContext context(WriteMode::Full);
         context.SetAssets(tree_->assets.get());
         // Through the registered schema, so users of the builder compile no schema code.
-        type->schema->WriteObject(&task, node.fields, context);
+        type->schema().WriteObject(&task, node.fields, context);
         node.children = std::move(children);
         return node;
     }

@@ -92,7 +92,7 @@ Task* TreeInstance::Build(const TaskNode& node, ParentTask* parent, ReadContext&
     if (task->TakesFixedUpdate()) {
         fixedUpdateTasks_.push_back(task);
     }
-    if (!node.type->schema->ReadObject(node.fields, node.type->fields(task), context)) {
+    if (!node.type->schema().ReadObject(node.fields, node.type->fields(task), context)) {
         return nullptr;
     }
     if (IsParent(task->kind_)) {

@@ -50,8 +50,8 @@ public:
             context.SetReportsRefusals(pending.scope->reportsRefusals);
             context.SetReferences(pending.scope->codec.get());
             context.SetAssets(&pending.scope->source->Assets());
-            if (!type.schema->ReadObject(pending.spec->fields,
-                                         type.fromComponent(pending.component), context)) {
+            if (!type.schema().ReadObject(pending.spec->fields,
+                                          type.fromComponent(pending.component), context)) {
                 error = where() + ": " + context.Error();
                 for (GameObject* root : built_) {
                     root->Destroy();

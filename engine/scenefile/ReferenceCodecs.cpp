@@ -47,7 +47,7 @@ bool IsObjectBase(std::type_index type) {
 }
 
 bool ComponentFits(const TypeEntry& entry, std::type_index target) {
-    return IsObjectBase(target) || entry.schema->IsA(target);
+    return IsObjectBase(target) || entry.schema().IsA(target);
 }
 
 // An object id stands for the object itself, its transform or its first fitting component.

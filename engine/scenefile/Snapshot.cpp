@@ -85,8 +85,8 @@ private:
         WriteContext context(WriteMode::Full);
         context.SetReferences(&codec_);
         context.SetAssets(&assets_);
-        spec.type->schema->WriteObject(spec.type->fromConstComponent(&component), spec.fields,
-                                       context);
+        spec.type->schema().WriteObject(spec.type->fromConstComponent(&component), spec.fields,
+                                        context);
         return true;
     }
 

@@ -376,7 +376,7 @@ private:
         // unless a converter recovered from a failure on the way, whose message would stay.
         ReadContext context = FieldsContext();
         for (const PendingComponent& pending : pending_) {
-            if (!pending.spec->type->schema->Validate(pending.spec->fields, context)) {
+            if (!pending.spec->type->schema().Validate(pending.spec->fields, context)) {
                 templateAssets_.SetSource(nullptr);
                 return Fail(pending.path,
                             "component \"" + pending.spec->type->name + "\": " + context.Error());

@@ -511,6 +511,13 @@ const Schema<T>& SchemaOf() {
     return schema;
 }
 
+// SchemaOf as the common schema type: what a table of types keeps to build a type's schema
+// only when it is first read.
+template <Described T>
+const RecordSchema& RecordSchemaOf() {
+    return SchemaOf<T>();
+}
+
 template <typename T>
 template <typename B>
 void Schema<T>::Base() {

@@ -9,11 +9,18 @@ namespace engine {
 
 namespace {
 
+// Not noexcept, so the table keeps each node's hash: a lookup hashes the type's name once,
+// not again for each node of the bucket it passes, and growing the table hashes none again.
+struct TypeHash {
+    std::size_t operator()(std::type_index type) const { return type.hash_code(); }
+};
+
 // The process-wide registry holds thousands of types that scene files, records and injection
 // look up by the thousand, so it keeps them hashed; a registry of a test's own is scanned.
+// Names are views of the entries' own, which live as long as the index.
 struct TypeIndex {
-    std::unordered_map<std::string, const TypeEntry*, TextHash, std::equal_to<>> byName;
-    std::unordered_map<std::type_index, const TypeEntry*> byType;
+    std::unordered_map<std::string_view, const TypeEntry*, TextHash, std::equal_to<>> byName;
+    std::unordered_map<std::type_index, const TypeEntry*, TypeHash> byType;
 };
 
 // Never destroyed, so a lookup made while the process exits still finds its types.
@@ -28,31 +35,58 @@ const TypeEntry* Lookup(const Map& map, const Key& key) {
     return found != map.end() ? found->second : nullptr;
 }
 
-}  // namespace
-
-TypeRegistry& TypeRegistry::Global() {
-    static TypeRegistry registry;
-    return registry;
-}
-
-bool TypeRegistry::Add(TypeEntry entry) {
-    const TypeEntry* byName = Find(entry.name);
-    const TypeEntry* byType = Find(entry.type);
+// An entry whose name or type is registered already: true when it is the same pair again;
+// a conflict is logged and refused.
+bool AdmitsAgain(const TypeEntry& entry, const TypeEntry* byName, const TypeEntry* byType) {
     if (byName != nullptr && byName == byType) {
         return true;
     }
+    log::Error("TypeRegistry: \"" + entry.name + "\" conflicts with the registered type \"" +
+               (byName != nullptr ? byName : byType)->name + "\"");
+    return false;
+}
+
+}  // namespace
+
+// Never destroyed, like its index: the exit frees no entry.
+TypeRegistry& TypeRegistry::Global() {
+    static auto* registry = new TypeRegistry();
+    return *registry;
+}
+
+bool TypeRegistry::Add(TypeEntry entry) {
+    if (this == &Global()) {
+        return AddIndexed(std::move(entry));
+    }
+    const TypeEntry* byName = Find(entry.name);
+    const TypeEntry* byType = Find(entry.type);
     if (byName != nullptr || byType != nullptr) {
-        log::Error("TypeRegistry: \"" + entry.name + "\" conflicts with the registered type \"" +
-                   (byName != nullptr ? byName : byType)->name + "\"");
-        return false;
+        return AdmitsAgain(entry, byName, byType);
     }
     entries_.push_back(std::make_unique<TypeEntry>(std::move(entry)));
-    if (this == &Global()) {
-        const TypeEntry* added = entries_.back().get();
-        GlobalIndex().byName.emplace(added->name, added);
-        GlobalIndex().byType.emplace(added->type, added);
-    }
     return true;
+}
+
+// Looks the name and the type up by inserting them, so each is hashed once; a refused entry
+// takes its insertions back.
+bool TypeRegistry::AddIndexed(TypeEntry entry) {
+    TypeIndex& index = GlobalIndex();
+    auto added = std::make_unique<TypeEntry>(std::move(entry));
+    const auto [named, newName] = index.byName.try_emplace(added->name, added.get());
+    const auto [typed, newType] = index.byType.try_emplace(added->type, added.get());
+    if (newName && newType) {
+        entries_.push_back(std::move(added));
+        return true;
+    }
+    const TypeEntry* byName = newName ? nullptr : named->second;
+    const TypeEntry* byType = newType ? nullptr : typed->second;
+    if (newName) {
+        index.byName.erase(named);
+    }
+    if (newType) {
+        index.byType.erase(typed);
+    }
+    return AdmitsAgain(*added, byName, byType);
 }
 
 const TypeEntry* TypeRegistry::Find(std::string_view name) const {

@@ -17,7 +17,9 @@ class Component;
 struct TypeEntry {
     std::string name;
     std::type_index type;
-    const RecordSchema* schema;
+    // Builds the schema on the first call and keeps it: a run reads only some of the types
+    // it registers.
+    const RecordSchema& (*schema)();
     // A default-constructed value (records, configuration assets); empty for components and
     // types without a default constructor.
     std::shared_ptr<void> (*create)() = nullptr;
@@ -42,7 +44,7 @@ public:
 
     template <Described T>
     bool Register(std::string name) {
-        TypeEntry entry{std::move(name), typeid(T), &SchemaOf<T>()};
+        TypeEntry entry{std::move(name), typeid(T), &RecordSchemaOf<T>};
         if constexpr (std::is_base_of_v<Component, T>) {
             if constexpr (std::is_default_constructible_v<T>) {
                 entry.createComponent = []() -> std::unique_ptr<Component> {
@@ -72,6 +74,8 @@ public:
     const std::vector<std::unique_ptr<TypeEntry>>& Entries() const { return entries_; }
 
 private:
+    bool AddIndexed(TypeEntry entry);
+
     std::vector<std::unique_ptr<TypeEntry>> entries_;
 };
 

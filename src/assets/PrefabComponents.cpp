@@ -13,7 +13,7 @@ bool ComponentIs(const engine::ComponentSpec& spec, std::type_index wanted,
         return false;
     }
     if (spec.type->type == wanted ||
-        (spec.type->schema != nullptr && spec.type->schema->IsA(wanted))) {
+        (spec.type->schema != nullptr && spec.type->schema().IsA(wanted))) {
         return true;
     }
     // Interfaces are not declared in schemas: ask a fresh, unattached instance.

@@ -29,7 +29,7 @@ protected:
         const JsonParseResult parsed = ParseJson(fields);
         EXPECT_TRUE(parsed.Ok()) << parsed.error;
         ReadContext context;
-        return entry->schema->ReadObject(parsed.value, entry->fromComponent(&component), context);
+        return entry->schema().ReadObject(parsed.value, entry->fromComponent(&component), context);
     }
 
     TypeRegistry types;
@@ -82,8 +82,8 @@ TEST_F(PhysicsTypesTest, EveryShapeFitsAReferenceTypedAsACollider) {
     for (Collider* shape : std::initializer_list<Collider*>{box, sphere, capsule}) {
         const TypeEntry* entry = types.Find(typeid(*shape));
         ASSERT_NE(entry, nullptr);
-        EXPECT_TRUE(entry->schema->IsA(typeid(Collider))) << entry->name;
-        EXPECT_EQ(entry->schema->CastTo(entry->fromComponent(shape), typeid(Collider)),
+        EXPECT_TRUE(entry->schema().IsA(typeid(Collider))) << entry->name;
+        EXPECT_EQ(entry->schema().CastTo(entry->fromComponent(shape), typeid(Collider)),
                   static_cast<void*>(shape))
             << entry->name;
     }

@@ -133,7 +133,7 @@ TEST(SchemaExtension, RegistryFindsTypesByNameAndTypeAndKnowsWhatTheyAre) {
     EXPECT_EQ(entry, registry.Find<Dog>());
     EXPECT_EQ(registry.Find("Cat"), nullptr);
 
-    const RecordSchema& schema = *entry->schema;
+    const RecordSchema& schema = entry->schema();
     EXPECT_TRUE(schema.IsA(typeid(Animal)));
     EXPECT_TRUE(schema.IsA(typeid(IPet)));
     EXPECT_FALSE(schema.IsA(typeid(Bar)));

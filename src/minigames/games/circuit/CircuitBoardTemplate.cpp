@@ -13,7 +13,7 @@ namespace {
 
 bool IsA(const engine::ComponentSpec& spec, std::type_index wanted) {
     return spec.type != nullptr && (spec.type->type == wanted || (spec.type->schema != nullptr &&
-                                                                  spec.type->schema->IsA(wanted)));
+                                                                  spec.type->schema().IsA(wanted)));
 }
 
 // The root's board component; a nested template's root stands for the node it is placed at.
