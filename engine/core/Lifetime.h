@@ -22,18 +22,28 @@ private:
 
 class Lifetime {
 public:
-    Lifetime() : token_(std::make_shared<char>(0)) {}
+    Lifetime() = default;
     ~Lifetime() = default;
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
 
-    LifetimeWatch Watch() const { return LifetimeWatch(token_); }
+    // The token is made on the first watch: most lifetimes are never watched.
+    LifetimeWatch Watch() const {
+        if (!token_ && !ended_) {
+            token_ = std::make_shared<char>(0);
+        }
+        return LifetimeWatch(token_);
+    }
     // Ends the lifetime early; every watch reads expired from now on.
-    void End() { token_.reset(); }
-    bool Ended() const { return !token_; }
+    void End() {
+        ended_ = true;
+        token_.reset();
+    }
+    bool Ended() const { return ended_; }
 
 private:
-    std::shared_ptr<void> token_;
+    mutable std::shared_ptr<void> token_;
+    bool ended_ = false;
 };
 
 }  // namespace engine

@@ -3,22 +3,23 @@
 namespace engine::detail {
 
 std::uint32_t HandleSlots::Acquire() {
-    if (!free_.empty()) {
-        const std::uint32_t slot = free_.back();
-        free_.pop_back();
+    if (firstFree_ != kNoSlot) {
+        const std::uint32_t slot = firstFree_;
+        firstFree_ = slots_[slot].nextFree;
         return slot;
     }
     // Generations start at 1 so that no live handle has the empty key.
-    generations_.push_back(1);
-    return static_cast<std::uint32_t>(generations_.size() - 1);
+    slots_.push_back({1, kNoSlot});
+    return static_cast<std::uint32_t>(slots_.size() - 1);
 }
 
 void HandleSlots::Release(std::uint32_t slot) {
-    std::uint32_t& generation = generations_[slot];
-    if (++generation == 0) {
-        generation = 1;
+    Slot& entry = slots_[slot];
+    if (++entry.generation == 0) {
+        entry.generation = 1;
     }
-    free_.push_back(slot);
+    entry.nextFree = firstFree_;
+    firstFree_ = slot;
 }
 
 }  // namespace engine::detail

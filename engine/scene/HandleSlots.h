@@ -17,15 +17,23 @@ public:
 
     std::uint32_t Acquire();
     void Release(std::uint32_t slot);
-    std::uint32_t Generation(std::uint32_t slot) const { return generations_[slot]; }
+    std::uint32_t Generation(std::uint32_t slot) const { return slots_[slot].generation; }
     bool Matches(std::uint32_t slot, std::uint32_t generation) const {
-        return slot < generations_.size() && generations_[slot] == generation;
+        return slot < slots_.size() && slots_[slot].generation == generation;
     }
 
 private:
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
+    // Free slots are chained through the table itself, so a release never allocates (a
+    // teardown releases thousands in a row).
+    struct Slot {
+        std::uint32_t generation;
+        std::uint32_t nextFree;
+    };
+
     HandleSlots() = default;
-    std::vector<std::uint32_t> generations_;
-    std::vector<std::uint32_t> free_;
+    std::vector<Slot> slots_;
+    std::uint32_t firstFree_ = kNoSlot;
 };
 
 }  // namespace engine::detail

@@ -169,7 +169,7 @@ void World::DestroyObject(GameObject& object) {
         return;
     }
     BusyScope busy(*this);
-    const std::vector<GameObject*> dying = SubtreeOf(object);
+    std::vector<GameObject*> dying = SubtreeOf(object);
     for (GameObject* node : dying) {
         node->destroying_ = true;
     }
@@ -196,7 +196,9 @@ void World::DestroyObject(GameObject& object) {
     Unlink(object);
     // Children created by the callbacks are part of the tree by now and die with it. No
     // callback runs from here on, so the lists are walked in place.
-    for (GameObject* node : SubtreeOf(object)) {
+    dying.clear();
+    detail::SubtreeInto(*object.transform_, dying);
+    for (GameObject* node : dying) {
         for (const auto& component : node->components_) {
             RemovePendingStart(*component);
             LeavePhases(*component);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -75,6 +76,54 @@ TEST(RefTest, AReusedSlotDoesNotReviveAnOldHandle) {
     }
     for (const auto& ref : fresh) {
         EXPECT_TRUE(ref);
+    }
+}
+
+// Slots freed in any pattern and taken again: no two live objects ever share one, so
+// destroying one never empties another's handle.
+TEST(RefTest, FreedSlotsGoToOneNewObjectEach) {
+    struct Case {
+        const char* name;
+        std::vector<int> destroyed;  // indices into the first batch, in destroy order
+        int created;                 // objects made afterwards
+    };
+    const std::vector<Case> cases = {
+        {"one freed, several made", {3}, 4},
+        {"all freed, as many made", {0, 1, 2, 3, 4, 5}, 6},
+        {"freed out of order, more made", {4, 0, 5, 2}, 7},
+        {"freed, then fewer made", {1, 3, 5}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        std::vector<GameObject*> first;
+        for (int i = 0; i < 6; ++i) {
+            first.push_back(world.CreateGameObject("first"));
+        }
+        std::vector<Ref<GameObject>> live;
+        for (int i = 0; i < 6; ++i) {
+            if (std::find(c.destroyed.begin(), c.destroyed.end(), i) == c.destroyed.end()) {
+                live.emplace_back(first[static_cast<std::size_t>(i)]);
+            }
+        }
+        for (int index : c.destroyed) {
+            first[static_cast<std::size_t>(index)]->Destroy();
+        }
+        world.FreeDestroyed();
+        std::vector<GameObject*> made;
+        for (int i = 0; i < c.created; ++i) {
+            made.push_back(world.CreateGameObject("made"));
+            live.emplace_back(made.back());
+        }
+        // The new objects die one by one: each takes exactly one handle with it.
+        std::size_t alive = live.size();
+        for (GameObject* object : made) {
+            object->Destroy();
+            --alive;
+            EXPECT_EQ(static_cast<std::size_t>(std::count_if(
+                          live.begin(), live.end(), [](const auto& ref) { return bool(ref); })),
+                      alive);
+        }
     }
 }
 
