@@ -27,7 +27,8 @@ public:
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
 
-    // The token is made on the first watch: most lifetimes are never watched.
+    // The token is made on the first watch: most lifetimes are never watched. Watched and ended
+    // on the thread that owns the lifetime; a watch may be tested on any thread.
     LifetimeWatch Watch() const {
         if (!token_ && !ended_) {
             token_ = std::make_shared<char>(0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/TypeHash.h"
 #include "engine/di/Binding.h"
 #include "engine/di/DiError.h"
 #include "engine/di/Instantiator.h"
@@ -141,7 +142,7 @@ private:
     std::shared_ptr<Shared> shared_;
     std::vector<std::unique_ptr<detail::Binding>> bindings_;
     // The bindings of each contract in binding order: resolving hashes instead of scanning.
-    std::unordered_map<std::type_index, std::vector<detail::Binding*>> providers_;
+    std::unordered_map<std::type_index, std::vector<detail::Binding*>, TypeHash> providers_;
     std::vector<std::shared_ptr<void>> owned_;
     OwnInstantiator instantiator_{*this};
     Lifetime lifetime_;

@@ -4,16 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TextHash.h"
+#include "engine/core/TypeHash.h"
 
 namespace engine {
 
 namespace {
-
-// Not noexcept, so the table keeps each node's hash: a lookup hashes the type's name once,
-// not again for each node of the bucket it passes, and growing the table hashes none again.
-struct TypeHash {
-    std::size_t operator()(std::type_index type) const { return type.hash_code(); }
-};
 
 // The process-wide registry holds thousands of types that scene files, records and injection
 // look up by the thousand, so it keeps them hashed; a registry of a test's own is scanned.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/TypeHash.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
@@ -150,7 +151,7 @@ private:
     std::vector<std::type_index> getDialogRequests_;
     std::vector<Entry> dialogs_;
     // Each class's entries in list order: looked up every frame by the buildings.
-    std::unordered_map<std::type_index, std::vector<std::size_t>> entriesByType_;
+    std::unordered_map<std::type_index, std::vector<std::size_t>, engine::TypeHash> entriesByType_;
     bool isInteractable_ = true;
     bool isInitialized_ = false;
     engine::Event<Dialog&> onDialogOpened_;
