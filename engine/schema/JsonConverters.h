@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/schema/Schema.h"
+#include "engine/schema/ShortDecimal.h"
 
 namespace engine {
 
@@ -74,6 +75,13 @@ bool ParseFloating(const JsonValue& in, F& value, ReadContext& context) {
         return context.TypeMismatch("number", in);
     }
     const std::string& text = in.AsNumberText();
+    // Most shipped numbers are short decimals ("0.5", "-12"), read exactly without the general
+    // conversion.
+    if constexpr (std::is_same_v<F, float> || std::is_same_v<F, double>) {
+        if (ReadShortDecimal(text, value)) {
+            return true;
+        }
+    }
     F parsed{};
     const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (result.ec == std::errc::result_out_of_range && FloatTextUnderflows(text)) {
