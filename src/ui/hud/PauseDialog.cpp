@@ -73,6 +73,13 @@ void PauseDialog::Construct(ISaveDataService& saveDataService, ITimeService& tim
     qualityService_ = &qualityService;
     haptics_ = &haptics;
     supportDetails_ = &supportDetails;
+    // The saved sound and vibration choices hold from the scene's first frame: the dialog waits
+    // inactive until first opened, so its wake would be too late.
+    Scene::Ready([this, alive = Watch()] {
+        if (!alive.Expired()) {
+            ApplySavedSettings();
+        }
+    });
 }
 
 // The UI manager may initialise the dialog before it is injected, so the texts wait for the
@@ -80,11 +87,6 @@ void PauseDialog::Construct(ISaveDataService& saveDataService, ITimeService& tim
 void PauseDialog::Awake() {
     Dialog::Awake();
     ShowVersionAndLanguage();
-    Scene::Ready([this, alive = Watch()] {
-        if (!alive.Expired()) {
-            ApplySavedSettings();
-        }
-    });
 }
 
 void PauseDialog::ApplySavedSettings() {

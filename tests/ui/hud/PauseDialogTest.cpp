@@ -200,6 +200,15 @@ INSTANTIATE_TEST_SUITE_P(PauseDialog, PauseMirrors,
                                            MirrorCase{"AllOn", true, QualityTypeId::Default}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The screen waits inactive until first opened; the saved choices apply before that.
+TEST_F(PauseDialogTest, TheSavedChoicesApplyOnceTheSceneIsReadyThoughTheScreenNeverOpened) {
+    StoreSettings(false, false, false, QualityTypeId::Default);
+    // Inactive from the start, as the scenes hold it: it does not wake before it is opened.
+    Build<PauseDialog>("PauseDialog",
+                       [](PauseDialog& pause) { pause.gameObject()->SetActive(false); });
+    EXPECT_FALSE(haptics.Enabled());
+}
+
 TEST_F(PauseDialogTest, EachSwitchIsStoredAtOnceAndApplied) {
     PauseDialog& pause = MakePause();
     pause.Open();
