@@ -167,7 +167,8 @@ void CampBehaviour::ProcessToolDialogState() {
     }
     const bool inside = PlayerInside();
     const bool busy = upgradeIndex_.has_value() && ActionProgress() > 0.0F;
-    const auto* upgraded = UIManager()->GetDialog<WeaponUpgradedNotificationDialog>();
+    // Not built yet is not open: the check builds no notice.
+    const auto* upgraded = UIManager()->GetBuiltDialog<WeaponUpgradedNotificationDialog>();
     const bool celebrating = upgraded != nullptr && upgraded->IsActive();
     if (inside && !busy && !dialog->IsActive() && !celebrating && canBeOpened_) {
         dialog->SetFollowTarget(*this);

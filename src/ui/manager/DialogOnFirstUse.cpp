@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scenefile/Template.h"
 #include "engine/schema/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/core/Dialog.h"
 
 namespace game {
@@ -64,7 +65,14 @@ Dialog* DialogOnFirstUse::Build() {
     copy->SetActive(false);
     copy->SetName(gameObject()->Name());
     engine::Transform* place = transform();
+    // A move keeps the local position; the dialog keeps its offset from its anchors instead, so
+    // one anchored off centre (a top bar) lands where the scene would have laid it out.
+    auto* rect = dynamic_cast<engine::RectTransform*>(copy->transform());
+    const engine::Vector2 anchored = rect != nullptr ? rect->AnchoredPosition() : engine::Vector2();
     copy->transform()->SetParent(place->Parent(), false);
+    if (rect != nullptr) {
+        rect->SetAnchoredPosition(anchored);
+    }
     copy->transform()->SetSiblingIndex(place->SiblingIndex());
     gameObject()->Destroy();
     return dialog;

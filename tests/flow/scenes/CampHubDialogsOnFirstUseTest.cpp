@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -8,15 +11,17 @@
 #include "engine/di/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/schema/JsonValue.h"
 #include "support/ErrorLines.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Dialog.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogOnFirstUse.h"
 
-// The camp's screens that wait for their first use, as shipped: each builds from its template
-// in its place, and all of them then stand in the UI element table's order among the camp's
-// dialogs. A broken dialog template fails here, though the camp itself loads without it.
+// The camp's screens that wait for their first use, as shipped: a boot to hub play builds none
+// of them, each builds from its template in its place, and all of them then stand in the UI
+// element table's order among the camp's dialogs. A broken dialog template fails here, though the
+// camp itself loads without it.
 namespace game {
 namespace {
 
@@ -24,6 +29,55 @@ class CampHubDialogsOnFirstUse : public session_test::HubStage {
 protected:
     CampHubDialogsOnFirstUse() { StorePlayerPastTheLessons(); }
 };
+
+// The names of the objects of a scene file's tree that hold a dialog's place.
+void CollectHeldPlaces(const engine::JsonValue& nodes, std::vector<std::string>& names) {
+    for (const engine::JsonValue& node : nodes.AsArray()) {
+        if (const engine::JsonValue* components = node.Find("components")) {
+            for (const engine::JsonValue& component : components->AsArray()) {
+                if (component.Find("type")->AsString() == "DialogOnFirstUse") {
+                    names.push_back(node.Find("name")->AsString());
+                }
+            }
+        }
+        if (const engine::JsonValue* children = node.Find("children")) {
+            CollectHeldPlaces(*children, names);
+        }
+    }
+}
+
+std::vector<std::string> HeldPlacesOfShippedScene(const std::string& scene) {
+    std::ifstream file(ASHCAMP_SOURCE_DIR "/data/scenes/" + scene + ".json", std::ios::binary);
+    const engine::JsonParseResult parsed =
+        engine::ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+    EXPECT_TRUE(parsed.Ok()) << parsed.error;
+    std::vector<std::string> names;
+    if (const engine::JsonValue* objects = parsed.Ok() ? parsed.value.Find("objects") : nullptr) {
+        CollectHeldPlaces(*objects, names);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A lookup during the boot would build a held screen before anyone asks for it.
+TEST_F(CampHubDialogsOnFirstUse, TheBootToHubPlayBuildsNoneOfThem) {
+    const std::vector<std::string> shipped = HeldPlacesOfShippedScene("CampHub");
+    ASSERT_FALSE(shipped.empty());
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"))
+        << ::testing::PrintToString(test_support::ErrorLinesOf(log));
+    session->Loop().RunFrames(30, kFrame);  // the camp's buildings watch their dialogs each frame
+    std::vector<std::string> waiting;
+    for (const DialogOnFirstUse* place :
+         session->World().FindObjectsOfType<DialogOnFirstUse>(true)) {
+        waiting.push_back(place->gameObject()->Name());
+    }
+    std::sort(waiting.begin(), waiting.end());
+    std::vector<std::string> built;
+    std::set_difference(shipped.begin(), shipped.end(), waiting.begin(), waiting.end(),
+                        std::back_inserter(built));
+    EXPECT_EQ(built, std::vector<std::string>());
+}
 
 TEST_F(CampHubDialogsOnFirstUse, EveryWaitingDialogBuildsFromItsTemplateInTableOrder) {
     session->Start();

@@ -60,6 +60,24 @@ protected:
     }
 };
 
+// A dialog anchored to the top edge stands there once built, not where its place left it.
+TEST_F(UIManagerFirstUseTest, ABuiltDialogStandsByItsAnchorsInTheDialogsParent) {
+    dialogsObject->GetComponent<engine::RectTransform>()->SetSizeDelta({1920.0F, 1080.0F});
+    templates.Holds<Kind<5>>("Kind5Template", [](engine::GameObject& object) {
+        auto* rect = object.GetComponent<engine::RectTransform>();
+        rect->SetAnchors({0.0F, 1.0F}, {1.0F, 1.0F});
+        rect->SetSizeDelta({0.0F, 120.0F});
+        rect->SetAnchoredPosition({0.0F, -10.0F});
+    });
+
+    auto* built = manager->GetDialog<Kind<5>>();
+    ASSERT_NE(built, nullptr);
+    auto* rect = built->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(rect->AnchoredPosition(), engine::Vector2(0.0F, -10.0F));
+    EXPECT_FLOAT_EQ(rect->LocalPosition().y, 540.0F - 10.0F);
+    EXPECT_FLOAT_EQ(rect->GetRect().Size().x, 1920.0F);
+}
+
 TEST_F(UIManagerFirstUseTest, APlaceIsBuiltByTheFirstLookupInItsOrderAndOnce) {
     // Nothing is loaded with the scene.
     EXPECT_TRUE(templates.loads.empty());

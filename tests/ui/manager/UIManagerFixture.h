@@ -154,9 +154,16 @@ public:
     FakeDialogTemplates(engine::World& world, engine::IInstantiator& instantiator)
         : world_(world), instantiator_(instantiator) {}
 
+    // shape, when given, sets up the copy's root further, as the template's values would.
     template <typename T>
-    void Holds(const std::string& address) {
-        makers_[address] = [](engine::GameObject& object) { object.AddComponent<T>(); };
+    void Holds(const std::string& address,
+               std::function<void(engine::GameObject&)> shape = nullptr) {
+        makers_[address] = [shape = std::move(shape)](engine::GameObject& object) {
+            object.AddComponent<T>();
+            if (shape) {
+                shape(object);
+            }
+        };
     }
 
     engine::LoadedAsset LoadUntyped(std::string_view key) override {
