@@ -14,21 +14,27 @@
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogOnFirstUse.h"
 
-// The camp's screens that wait for their first use, as shipped: each builds from its template
-// in its place, and all of them then stand in the UI element table's order among the camp's
-// dialogs. A broken dialog template fails here, though the camp itself loads without it.
+// The screens of the camp, the tutorial zone and the intro that wait for their first use, as
+// shipped: each builds from its template in its place, and all of them then stand in the UI
+// element table's order among the scene's dialogs. A broken dialog template fails here, though
+// the scene itself loads without it.
 namespace game {
 namespace {
 
 class CampHubDialogsOnFirstUse : public session_test::HubStage {
 protected:
     CampHubDialogsOnFirstUse() { StorePlayerPastTheLessons(); }
+
+    void BootToTheCamp() {
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"))
+            << ::testing::PrintToString(test_support::ErrorLinesOf(log));
+    }
+
+    void ExpectEveryWaitingDialogBuildsInTableOrder();
 };
 
-TEST_F(CampHubDialogsOnFirstUse, EveryWaitingDialogBuildsFromItsTemplateInTableOrder) {
-    session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"))
-        << ::testing::PrintToString(test_support::ErrorLinesOf(log));
+void CampHubDialogsOnFirstUse::ExpectEveryWaitingDialogBuildsInTableOrder() {
     struct Waiting {
         std::string name;
         std::type_index type;
@@ -72,6 +78,24 @@ TEST_F(CampHubDialogsOnFirstUse, EveryWaitingDialogBuildsFromItsTemplateInTableO
         previousRow = table.OrderOf(type);
         previous = type;
     }
+}
+
+TEST_F(CampHubDialogsOnFirstUse, EveryWaitingDialogBuildsFromItsTemplateInTableOrder) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheCamp());
+    ExpectEveryWaitingDialogBuildsInTableOrder();
+}
+
+TEST_F(CampHubDialogsOnFirstUse, TheTutorialZonesWaitingDialogsBuildInTableOrderToo) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(EnterHubScene("TutorialZone"));
+    ExpectEveryWaitingDialogBuildsInTableOrder();
+}
+
+TEST_F(CampHubDialogsOnFirstUse, TheIntrosWaitingDialogsBuildInTableOrderToo) {
+    session->Start();
+    ASSERT_TRUE(RunUntilState("LoadSceneState"));
+    ASSERT_EQ(session->ActiveSceneName(), "Intro");
+    ExpectEveryWaitingDialogBuildsInTableOrder();
 }
 
 }  // namespace
