@@ -18,16 +18,24 @@
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogOnFirstUse.h"
 
-// The camp's screens that wait for their first use, as shipped: a boot to hub play builds none
-// of them, each builds from its template in its place, and all of them then stand in the UI
-// element table's order among the camp's dialogs. A broken dialog template fails here, though the
-// camp itself loads without it.
+// The screens of the camp, the tutorial zone and the intro that wait for their first use, as
+// shipped: a boot to the camp's play builds none of them, each builds from its template in its
+// place, and all of them then stand in the UI element table's order among the scene's dialogs.
+// A broken dialog template fails here, though the scene itself loads without it.
 namespace game {
 namespace {
 
 class CampHubDialogsOnFirstUse : public session_test::HubStage {
 protected:
     CampHubDialogsOnFirstUse() { StorePlayerPastTheLessons(); }
+
+    void BootToTheCamp() {
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"))
+            << ::testing::PrintToString(test_support::ErrorLinesOf(log));
+    }
+
+    void ExpectEveryWaitingDialogBuildsInTableOrder();
 };
 
 // The names of the objects of a scene file's tree that hold a dialog's place.
@@ -63,9 +71,7 @@ std::vector<std::string> HeldPlacesOfShippedScene(const std::string& scene) {
 TEST_F(CampHubDialogsOnFirstUse, TheBootToHubPlayBuildsNoneOfThem) {
     const std::vector<std::string> shipped = HeldPlacesOfShippedScene("CampHub");
     ASSERT_FALSE(shipped.empty());
-    session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"))
-        << ::testing::PrintToString(test_support::ErrorLinesOf(log));
+    ASSERT_NO_FATAL_FAILURE(BootToTheCamp());
     session->Loop().RunFrames(30, kFrame);  // the camp's buildings watch their dialogs each frame
     std::vector<std::string> waiting;
     for (const DialogOnFirstUse* place :
@@ -79,10 +85,7 @@ TEST_F(CampHubDialogsOnFirstUse, TheBootToHubPlayBuildsNoneOfThem) {
     EXPECT_EQ(built, std::vector<std::string>());
 }
 
-TEST_F(CampHubDialogsOnFirstUse, EveryWaitingDialogBuildsFromItsTemplateInTableOrder) {
-    session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"))
-        << ::testing::PrintToString(test_support::ErrorLinesOf(log));
+void CampHubDialogsOnFirstUse::ExpectEveryWaitingDialogBuildsInTableOrder() {
     struct Waiting {
         std::string name;
         std::type_index type;
@@ -126,6 +129,24 @@ TEST_F(CampHubDialogsOnFirstUse, EveryWaitingDialogBuildsFromItsTemplateInTableO
         previousRow = table.OrderOf(type);
         previous = type;
     }
+}
+
+TEST_F(CampHubDialogsOnFirstUse, EveryWaitingDialogBuildsFromItsTemplateInTableOrder) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheCamp());
+    ExpectEveryWaitingDialogBuildsInTableOrder();
+}
+
+TEST_F(CampHubDialogsOnFirstUse, TheTutorialZonesWaitingDialogsBuildInTableOrderToo) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheCamp());
+    ASSERT_NO_FATAL_FAILURE(EnterHubScene("TutorialZone"));
+    ExpectEveryWaitingDialogBuildsInTableOrder();
+}
+
+TEST_F(CampHubDialogsOnFirstUse, TheIntrosWaitingDialogsBuildInTableOrderToo) {
+    session->Start();
+    ASSERT_TRUE(RunUntilState("LoadSceneState"));
+    ASSERT_EQ(session->ActiveSceneName(), "Intro");
+    ExpectEveryWaitingDialogBuildsInTableOrder();
 }
 
 }  // namespace
