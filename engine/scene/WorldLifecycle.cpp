@@ -17,11 +17,13 @@ using detail::SubtreeOf;
 
 void World::SyncLifecycle(const std::vector<GameObject*>& objects) {
     BusyScope busy(*this);
+    std::vector<Component*> components;
     for (GameObject* object : objects) {
         if (object->Destroyed()) {
             continue;
         }
-        for (Component* component : ComponentsOf(*object)) {
+        CopyComponents(*object, components);
+        for (Component* component : components) {
             SyncComponent(*component);
         }
     }
@@ -73,6 +75,7 @@ void World::DisableComponent(Component& component) {
 void World::RefreshActivation(GameObject& object) {
     std::vector<GameObject*> changed;
     std::vector<GameObject*> stack{&object};
+    std::vector<Component*> components;
     while (!stack.empty()) {
         GameObject* node = stack.back();
         stack.pop_back();
@@ -85,7 +88,8 @@ void World::RefreshActivation(GameObject& object) {
         node->activeInHierarchy_ = active;
         changed.push_back(node);
         if (!active) {
-            for (Component* component : ComponentsOf(*node)) {
+            CopyComponents(*node, components);
+            for (Component* component : components) {
                 component->StopAllRoutines();
             }
         }
