@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_set>
 #include <utility>
 
@@ -149,8 +150,10 @@ void World::EndDormant() {
     if (--dormantDepth_ > 0) {
         return;
     }
-    // Parents before children, as a fresh activation would run.
-    std::unordered_set<GameObject*> seen;
+    // Parents before children, as a fresh activation would run. The set lives only for this
+    // walk over thousands of objects: its nodes come from one growing arena, freed at once.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_set<GameObject*> seen(&arena);
     std::vector<GameObject*> ordered;
     for (const Ref<GameObject>& ref : std::exchange(dormantTouched_, {})) {
         GameObject* object = ref.Get();
