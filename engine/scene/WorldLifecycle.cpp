@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_set>
 #include <utility>
 
@@ -17,11 +18,13 @@ using detail::SubtreeOf;
 
 void World::SyncLifecycle(const std::vector<GameObject*>& objects) {
     BusyScope busy(*this);
+    std::vector<Component*> components;
     for (GameObject* object : objects) {
         if (object->Destroyed()) {
             continue;
         }
-        for (Component* component : ComponentsOf(*object)) {
+        CopyComponents(*object, components);
+        for (Component* component : components) {
             SyncComponent(*component);
         }
     }
@@ -73,6 +76,7 @@ void World::DisableComponent(Component& component) {
 void World::RefreshActivation(GameObject& object) {
     std::vector<GameObject*> changed;
     std::vector<GameObject*> stack{&object};
+    std::vector<Component*> components;
     while (!stack.empty()) {
         GameObject* node = stack.back();
         stack.pop_back();
@@ -85,7 +89,8 @@ void World::RefreshActivation(GameObject& object) {
         node->activeInHierarchy_ = active;
         changed.push_back(node);
         if (!active) {
-            for (Component* component : ComponentsOf(*node)) {
+            CopyComponents(*node, components);
+            for (Component* component : components) {
                 component->StopAllRoutines();
             }
         }
@@ -145,8 +150,10 @@ void World::EndDormant() {
     if (--dormantDepth_ > 0) {
         return;
     }
-    // Parents before children, as a fresh activation would run.
-    std::unordered_set<GameObject*> seen;
+    // Parents before children, as a fresh activation would run. The set lives only for this
+    // walk over thousands of objects: its nodes come from one growing arena, freed at once.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_set<GameObject*> seen(&arena);
     std::vector<GameObject*> ordered;
     for (const Ref<GameObject>& ref : std::exchange(dormantTouched_, {})) {
         GameObject* object = ref.Get();

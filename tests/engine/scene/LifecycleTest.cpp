@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "tests/engine/scene/Recorder.h"
@@ -195,6 +197,44 @@ TEST_F(LifecycleTest, DormantScopeDefersWakingUntilItEnds) {
     }
     EXPECT_THAT(Take(),
                 ElementsAre("root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"));
+}
+
+TEST_F(LifecycleTest, DormantWakeRunsTouchedSubtreesInFirstTouchOrder) {
+    {
+        auto dormant = world.Dormant();
+        // A child made after another root still wakes with its own root's tree.
+        root = world.CreateGameObject("a");
+        root->AddComponent<Recorder>(journal);
+        GameObject* other = world.CreateGameObject("b");
+        other->AddComponent<Recorder>(journal);
+        world.CreateGameObject("b1", *other->transform())->AddComponent<Recorder>(journal);
+        child = world.CreateGameObject("a1", *root->transform());
+        child->AddComponent<Recorder>(journal);
+    }
+    EXPECT_THAT(Take(), ElementsAre("a.Awake", "a.OnEnable", "a1.Awake", "a1.OnEnable", "b.Awake",
+                                    "b.OnEnable", "b1.Awake", "b1.OnEnable"));
+}
+
+// Wider than a small walk's buffer: the change still reaches every object in tree order.
+TEST_F(LifecycleTest, ActivationOfAWideTreeRunsInTreeOrder) {
+    root = world.CreateGameObject("root");
+    root->AddComponent<Recorder>(journal);
+    std::vector<std::string> disables{"root.OnDisable"};
+    for (int i = 0; i < 700; ++i) {
+        const std::string name = "c" + std::to_string(i);
+        GameObject* node = world.CreateGameObject(name, *root->transform());
+        node->AddComponent<Recorder>(journal);
+        disables.push_back(name + ".OnDisable");
+        if (i % 100 == 0) {
+            const std::string leaf = name + "x";
+            world.CreateGameObject(leaf, *node->transform())->AddComponent<Recorder>(journal);
+            disables.push_back(leaf + ".OnDisable");
+        }
+    }
+    StepWorld(world);
+    Take();
+    root->SetActive(false);
+    EXPECT_EQ(Take(), disables);
 }
 
 TEST_F(LifecycleTest, DestroyAfterCountsScaledSeconds) {
