@@ -61,7 +61,8 @@ void EnterBossFightWidget::Enter() {
         return;
     }
     if (IUIManager* ui = GetUIManager()) {
-        if (auto* levels = ui->GetDialog<ExpeditionZoneLevelsDialog>()) {
+        // Not built yet is not open: closing builds no screen.
+        if (auto* levels = ui->GetBuiltDialog<ExpeditionZoneLevelsDialog>()) {
             levels->Close();
         }
     }
