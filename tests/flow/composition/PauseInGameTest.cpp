@@ -86,7 +86,7 @@ protected:
     }
 };
 
-TEST_F(PauseInGame, ThePauseButtonPausesAndAMusicSwitchSurvivesARestart) {
+TEST_F(PauseInGame, ThePauseButtonPausesAndTheMusicAndVibrationSwitchesSurviveARestart) {
     // A returning hub player with every record stored, so save passes run.
     ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
     RunToHub();
@@ -106,8 +106,12 @@ TEST_F(PauseInGame, ThePauseButtonPausesAndAMusicSwitchSurvivesARestart) {
 
     Tap(*pause.musicVolumeToggle);
     EXPECT_EQ(Mixer().GetFloat("MUS_Volume"), -80.0f);
+    ASSERT_NE(pause.vibrationsToggle.Get(), nullptr);
+    Tap(*pause.vibrationsToggle);
+    EXPECT_FALSE(session->Host().Haptics().Enabled());
     const std::string stored = session->Host().Settings().GetString(SettingsSaveData::Type().Key());
     EXPECT_NE(stored.find("\"musicEnabled\":false"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\"hapticsEnabled\":false"), std::string::npos) << stored;
 
     pause.resumeButton->ForceClick();
     session->Loop().RunFrames(5, 1.0F / 60.0F);
@@ -120,6 +124,9 @@ TEST_F(PauseInGame, ThePauseButtonPausesAndAMusicSwitchSurvivesARestart) {
     RunToHub();
     EXPECT_FALSE(Project<ISaveDataService>().LoadData<SettingsSaveData>()->musicEnabled);
     EXPECT_EQ(Mixer().GetFloat("MUS_Volume"), -80.0f);
+    // The new process's device vibrates until the saved choice applies, which the scene does
+    // before the settings are ever opened.
+    EXPECT_FALSE(session->Host().Haptics().Enabled());
     overlay = SceneUi().GetDialog<OverlayDialog>();
     overlay->pauseButton->ForceClick();
     EXPECT_FALSE(Pause().musicVolumeToggle->IsOn());
