@@ -46,6 +46,11 @@ void BM_HubFramesSpan(benchmark::State& state) {
             state.SkipWithError("a run did not stay in hub play");
             break;
         }
+        // Two separate runs: on a loaded machine their noise can outweigh the span between them.
+        if (longer.cpuSeconds <= shorter.cpuSeconds) {
+            state.SkipWithError("the longer run took no more CPU than the shorter one");
+            break;
+        }
         state.SetIterationTime((longer.cpuSeconds - shorter.cpuSeconds) / (last - first));
     }
 }

@@ -213,7 +213,8 @@ function(ashcamp_add_toolchain_tests)
 endfunction()
 
 # The benchmark budget check on fixed results: figures within, one over (the worst run counts),
-# one missing and one failed; and the shipped budgets file reads.
+# one missing, one failed and two made of times that are not above zero; and the shipped budgets
+# file reads.
 function(ashcamp_add_script_tests)
   set(check ${CMAKE_SOURCE_DIR}/scripts/check-budgets)
   set(fixtures ${CMAKE_SOURCE_DIR}/tests/scripts/budgets)
@@ -223,7 +224,7 @@ function(ashcamp_add_script_tests)
     "save over raw, run by run +1\\.667 x +\\(budget 1\\.5\\) +OVER BUDGET\n +pair by pair, the benchmark's own ratio +1\\.600 x +\\(budget 1\\.5\\) +OVER BUDGET")
   add_test(NAME bench_budgets_missing COMMAND ${check} ${fixtures}/missing.txt ${fixtures}/results.csv)
   set_tests_properties(bench_budgets_missing PROPERTIES PASS_REGULAR_EXPRESSION
-    "frame +0\\.900 ms \\(budget 1\\) +ok\n +not run +MISSING\n +broken +FAILED")
+    "frame +0\\.900 ms \\(budget 1\\) +ok\n +not run +MISSING\n +broken +FAILED\n +span lost in noise +INVALID\n +over a zero time +INVALID\n")
   add_test(NAME bench_budgets_shipped COMMAND ${check} ${CMAKE_SOURCE_DIR}/bench/budgets.txt
                                                ${fixtures}/results.csv)
   set_tests_properties(bench_budgets_shipped PROPERTIES FAIL_REGULAR_EXPRESSION "check-budgets:"
