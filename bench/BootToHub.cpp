@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <vector>
+
 #include "bench/support/GameProcess.h"
 
 namespace {
@@ -33,32 +36,40 @@ void BM_OneFrameFromHubSave(benchmark::State& state) {
 }
 BENCHMARK(BM_OneFrameFromHubSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A long hub run: the CPU time per frame of the frames between two run lengths, so a cost that
-// grows over the run shows as a later span dearer than an earlier one.
-void BM_HubFramesSpan(benchmark::State& state) {
-    const auto first = static_cast<int>(state.range(0));
-    const auto last = static_cast<int>(state.range(1));
+// One long hub run that prints its CPU at four frames: the cost per frame of the span from
+// frame 901,000 to 1,001,000 against the one from 1,000 to 101,000, so a cost that grows over
+// the run shows as a ratio over 1. Both spans come from one process, so they share its noise.
+// The ratio is reported as the time, in seconds.
+void BM_HubFrameGrowth(benchmark::State& state) {
+    const std::vector<int> marks{1'000, 101'000, 901'000, 1'001'000};
     for (auto _ : state) {
-        const bench::MeasuredRun shorter = bench::RunStepped(first);
-        const bench::MeasuredRun longer = bench::RunStepped(last);
-        if (!shorter.Completed() || !longer.Completed() || !shorter.InHubPlay() ||
-            !longer.InHubPlay()) {
-            state.SkipWithError("a run did not stay in hub play");
+        const bench::MeasuredRun run =
+            bench::RunStepped(marks.back(), bench::Pacing::BackToBack, marks);
+        if (!run.Completed() || !run.InHubPlay()) {
+            state.SkipWithError("the run did not stay in hub play");
             break;
         }
-        // Two separate runs: on a loaded machine their noise can outweigh the span between them.
-        if (longer.cpuSeconds <= shorter.cpuSeconds) {
-            state.SkipWithError("the longer run took no more CPU than the shorter one");
+        std::vector<double> cpu;
+        for (const int mark : marks) {
+            if (const std::optional<double> seconds = run.CpuAtFrame(mark)) {
+                cpu.push_back(*seconds);
+            }
+        }
+        if (cpu.size() != marks.size()) {
+            state.SkipWithError("the run did not print its CPU at every mark");
             break;
         }
-        state.SetIterationTime((longer.cpuSeconds - shorter.cpuSeconds) / (last - first));
+        const double early = (cpu[1] - cpu[0]) / (marks[1] - marks[0]);
+        const double late = (cpu[3] - cpu[2]) / (marks[3] - marks[2]);
+        if (early <= 0.0 || late <= 0.0) {
+            state.SkipWithError("a span took no CPU");
+            break;
+        }
+        state.counters["us_per_frame_early"] = early * 1e6;
+        state.counters["us_per_frame_late"] = late * 1e6;
+        state.SetIterationTime(late / early);
     }
 }
-BENCHMARK(BM_HubFramesSpan)
-    ->Args({1'000, 101'000})
-    ->Args({901'000, 1'001'000})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HubFrameGrowth)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -13,6 +13,8 @@ struct CommandLine {
     std::optional<int> frames;
     // Stepped frames sleep out the rest of each 1/60 s, paced as the real-time run is.
     bool pace = false;
+    // Stepped frames after which the process's CPU seconds so far are printed, ascending.
+    std::vector<int> cpuMarks;
     std::filesystem::path dataFolder;
     std::filesystem::path saveFolder;
     std::filesystem::path inputScript;  // empty: no scripted input

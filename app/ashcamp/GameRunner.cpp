@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/CpuTime.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/loop/RealTimeDriver.h"
@@ -156,9 +157,15 @@ int GameRunner::Run() {
 void GameRunner::RunSteppedFrames(int frames) {
     using Clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::duration<double>(kFixedFrame);
+    auto nextMark = commandLine_.cpuMarks.begin();
     for (int i = 0; i < frames && session_->CannotStartReason().empty(); ++i) {
         const Clock::time_point start = Clock::now();
         session_->StepFrame(kFixedFrame);
+        if (nextMark != commandLine_.cpuMarks.end() && *nextMark == i + 1) {
+            std::printf("cpu at frame %d: %.6f s\n", *nextMark,
+                        engine::CpuSeconds(engine::CpuOf::ThisProcess));
+            ++nextMark;
+        }
         if (commandLine_.pace) {
             std::this_thread::sleep_for(frameTime - (Clock::now() - start));
         }

@@ -3,18 +3,19 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "engine/core/CpuTime.h"
 #include "engine/storage/SqliteStoredSettings.h"
 #include "engine/storage/WriteBatch.h"
 #include "flow/composition/PlatformHost.h"
@@ -40,27 +41,27 @@ std::string ReadAll(int fd) {
     return output;
 }
 
-// User and system seconds of every child waited for so far.
-double ChildrenCpuSeconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // The data folder the environment names for the game, or none for its default.
 std::string DataFolder() {
     const char* data = std::getenv("ASHCAMP_BENCH_DATA");
     return data == nullptr ? std::string() : data;
 }
 
-std::string RunGame(const std::filesystem::path& save, int frames, Pacing pacing, int& status) {
+// " --cpu-at 10,20" for the marks 10 and 20; nothing for none.
+std::string CpuAtOption(const std::vector<int>& cpuMarks) {
+    std::string option;
+    for (const int mark : cpuMarks) {
+        option += (option.empty() ? " --cpu-at " : ",") + std::to_string(mark);
+    }
+    return option;
+}
+
+std::string RunGame(const std::filesystem::path& save, int frames, Pacing pacing,
+                    const std::vector<int>& cpuMarks, int& status) {
     const std::string data = DataFolder();
     const std::string command = "exec " + Game() + " --frames " + std::to_string(frames) +
-                                (pacing == Pacing::RealTime ? " --pace" : "") + " --save '" +
-                                save.string() + "'" +
+                                (pacing == Pacing::RealTime ? " --pace" : "") +
+                                CpuAtOption(cpuMarks) + " --save '" + save.string() + "'" +
                                 (data.empty() ? "" : " --data '" + data + "'") + " 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
@@ -115,10 +116,10 @@ std::string RunGameRealTime(const std::filesystem::path& save, double seconds, i
 template <typename Run>
 MeasuredRun Measured(Run run) {
     const std::filesystem::path save = NewHubSave();
-    const double before = ChildrenCpuSeconds();
+    const double before = engine::CpuSeconds(engine::CpuOf::WaitedChildren);
     MeasuredRun measured;
     measured.output = run(save, measured.status);
-    measured.cpuSeconds = ChildrenCpuSeconds() - before;
+    measured.cpuSeconds = engine::CpuSeconds(engine::CpuOf::WaitedChildren) - before;
     std::filesystem::remove_all(save);
     return measured;
 }
@@ -163,9 +164,23 @@ long long MeasuredRun::SummaryFrames() const {
     return std::stoll(output.substr(start + 1, frames - start - 1));
 }
 
-MeasuredRun RunStepped(int frames, Pacing pacing) {
-    return Measured([frames, pacing](const std::filesystem::path& save, int& status) {
-        return RunGame(save, frames, pacing, status);
+std::optional<double> MeasuredRun::CpuAtFrame(int frame) const {
+    const std::string mark = "cpu at frame " + std::to_string(frame) + ": ";
+    const std::string::size_type at = output.find(mark);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double seconds = std::strtod(output.c_str() + at + mark.size(), &end);
+    if (end == output.c_str() + at + mark.size() || !std::isfinite(seconds)) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+MeasuredRun RunStepped(int frames, Pacing pacing, const std::vector<int>& cpuMarks) {
+    return Measured([frames, pacing, &cpuMarks](const std::filesystem::path& save, int& status) {
+        return RunGame(save, frames, pacing, cpuMarks, status);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,17 @@ struct MeasuredRun {
     bool Completed() const;
     // The frame count of the run's closing summary line; -1 when there is none.
     long long SummaryFrames() const;
+    // The game's own CPU seconds after that frame, for a run asked to mark it.
+    std::optional<double> CpuAtFrame(int frame) const;
 };
 
 enum class Pacing { BackToBack, RealTime };
 
 // For the given stepped frames: back to back, or each sleeping out the rest of its 1/60 s as a
-// real-time run does, so its caches go cold alike.
-MeasuredRun RunStepped(int frames, Pacing pacing = Pacing::BackToBack);
+// real-time run does, so its caches go cold alike. The game prints its CPU after each marked
+// frame (ascending).
+MeasuredRun RunStepped(int frames, Pacing pacing = Pacing::BackToBack,
+                       const std::vector<int>& cpuMarks = {});
 // At the real-time pace for about the given seconds, then asked to stop as a terminal would.
 MeasuredRun RunRealTime(double seconds);
 
