@@ -23,6 +23,29 @@ void BM_BootToHub(benchmark::State& state) {
 }
 BENCHMARK(BM_BootToHub)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same boot's instructions, counted by callgrind over the whole process. Unlike its CPU
+// time, the count does not move with the machine's load or hour (runs agree within 0.01%), so
+// a change that adds work to the boot shows at once. The count in millions is reported as the
+// time, in seconds; the kernel's share of the boot is not in it.
+void BM_BootToHubInstructions(benchmark::State& state) {
+    for (auto _ : state) {
+        const bench::MeasuredRun run = bench::RunStepped(kFramesToHub, bench::Pacing::BackToBack,
+                                                         {}, bench::Counting::Instructions);
+        const std::optional<double> counted = run.InstructionsCounted();
+        if (!counted) {
+            state.SkipWithError("callgrind gave no count (is valgrind installed?)");
+            break;
+        }
+        if (!run.Completed() || !run.InHubPlay()) {
+            state.SkipWithError("the run did not reach hub play");
+            break;
+        }
+        state.counters["instructions"] = *counted;
+        state.SetIterationTime(*counted / 1e6);
+    }
+}
+BENCHMARK(BM_BootToHubInstructions)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 // A start that ends after its first frame: what the process costs before any play.
 void BM_OneFrameFromHubSave(benchmark::State& state) {
     for (auto _ : state) {

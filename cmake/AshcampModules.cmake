@@ -213,7 +213,7 @@ function(ashcamp_add_toolchain_tests)
 endfunction()
 
 # The benchmark budget check on fixed results: figures within, one over (the worst run counts),
-# one missing, one failed and two made of times that are not above zero; and the shipped budgets
+# a count in millions, one missing, one failed and two made of times that are not above zero; and the shipped budgets
 # file reads.
 function(ashcamp_add_script_tests)
   set(check ${CMAKE_SOURCE_DIR}/scripts/check-budgets)
@@ -221,7 +221,10 @@ function(ashcamp_add_script_tests)
   add_test(NAME bench_budgets_within COMMAND ${check} ${fixtures}/within.txt ${fixtures}/results.csv)
   add_test(NAME bench_budgets_over COMMAND ${check} ${fixtures}/over.txt ${fixtures}/results.csv)
   set_tests_properties(bench_budgets_over PROPERTIES PASS_REGULAR_EXPRESSION
-    "save over raw, run by run +1\\.667 x +\\(budget 1\\.5\\) +OVER BUDGET\n +pair by pair, the benchmark's own ratio +1\\.600 x +\\(budget 1\\.5\\) +OVER BUDGET")
+    "save over raw, run by run +1\\.667 x +\\(budget 1\\.5\\) +OVER BUDGET\n +pair by pair, the benchmark's own ratio +1\\.600 x +\\(budget 1\\.5\\) +OVER BUDGET\n +count in millions +220\\.196 M +\\(budget 200\\) +OVER BUDGET")
+  add_test(NAME bench_budgets_count_has_no_divisor COMMAND ${check} ${fixtures}/divisor.txt ${fixtures}/results.csv)
+  set_tests_properties(bench_budgets_count_has_no_divisor PROPERTIES PASS_REGULAR_EXPRESSION
+    "bad unit or divisor: count over a frame")
   add_test(NAME bench_budgets_missing COMMAND ${check} ${fixtures}/missing.txt ${fixtures}/results.csv)
   set_tests_properties(bench_budgets_missing PROPERTIES PASS_REGULAR_EXPRESSION
     "frame +0\\.900 ms \\(budget 1\\) +ok\n +not run +MISSING\n +broken +FAILED\n +span lost in noise +INVALID\n +over a zero time +INVALID\n")

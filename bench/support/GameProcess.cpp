@@ -56,13 +56,24 @@ std::string CpuAtOption(const std::vector<int>& cpuMarks) {
     return option;
 }
 
-std::string RunGame(const std::filesystem::path& save, int frames, Pacing pacing,
-                    const std::vector<int>& cpuMarks, int& status) {
+// The command that runs the game for the given stepped frames; under callgrind, its standard
+// error (where callgrind writes its count) joins the output.
+std::string SteppedCommand(const std::filesystem::path& save, int frames, Pacing pacing,
+                           const std::vector<int>& cpuMarks, Counting counting) {
     const std::string data = DataFolder();
-    const std::string command = "exec " + Game() + " --frames " + std::to_string(frames) +
-                                (pacing == Pacing::RealTime ? " --pace" : "") +
-                                CpuAtOption(cpuMarks) + " --save '" + save.string() + "'" +
-                                (data.empty() ? "" : " --data '" + data + "'") + " 2>/dev/null";
+    const std::string game = Game() + " --frames " + std::to_string(frames) +
+                             (pacing == Pacing::RealTime ? " --pace" : "") + CpuAtOption(cpuMarks) +
+                             " --save '" + save.string() + "'" +
+                             (data.empty() ? "" : " --data '" + data + "'");
+    if (counting == Counting::Instructions) {
+        return "exec valgrind --tool=callgrind --callgrind-out-file=/dev/null " + game + " 2>&1";
+    }
+    return "exec " + game + " 2>/dev/null";
+}
+
+std::string RunGame(const std::filesystem::path& save, int frames, Pacing pacing,
+                    const std::vector<int>& cpuMarks, Counting counting, int& status) {
+    const std::string command = SteppedCommand(save, frames, pacing, cpuMarks, counting);
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
     status = -1;
@@ -178,10 +189,27 @@ std::optional<double> MeasuredRun::CpuAtFrame(int frame) const {
     return seconds;
 }
 
-MeasuredRun RunStepped(int frames, Pacing pacing, const std::vector<int>& cpuMarks) {
-    return Measured([frames, pacing, &cpuMarks](const std::filesystem::path& save, int& status) {
-        return RunGame(save, frames, pacing, cpuMarks, status);
-    });
+std::optional<double> MeasuredRun::InstructionsCounted() const {
+    // Callgrind's closing line: "==<pid>== Collected : <count>".
+    const std::string mark = "== Collected : ";
+    const std::string::size_type at = output.rfind(mark);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double count = std::strtod(output.c_str() + at + mark.size(), &end);
+    if (end == output.c_str() + at + mark.size() || !std::isfinite(count) || count <= 0.0) {
+        return std::nullopt;
+    }
+    return count;
+}
+
+MeasuredRun RunStepped(int frames, Pacing pacing, const std::vector<int>& cpuMarks,
+                       Counting counting) {
+    return Measured(
+        [frames, pacing, &cpuMarks, counting](const std::filesystem::path& save, int& status) {
+            return RunGame(save, frames, pacing, cpuMarks, counting, status);
+        });
 }
 
 MeasuredRun RunRealTime(double seconds) {

@@ -28,15 +28,19 @@ struct MeasuredRun {
     long long SummaryFrames() const;
     // The game's own CPU seconds after that frame, for a run asked to mark it.
     std::optional<double> CpuAtFrame(int frame) const;
+    // The instructions callgrind counted over the whole process, for a run counting them.
+    std::optional<double> InstructionsCounted() const;
 };
 
 enum class Pacing { BackToBack, RealTime };
+// Instructions are counted by running the game under callgrind, about a hundred times slower.
+enum class Counting { None, Instructions };
 
 // For the given stepped frames: back to back, or each sleeping out the rest of its 1/60 s as a
 // real-time run does, so its caches go cold alike. The game prints its CPU after each marked
 // frame (ascending).
 MeasuredRun RunStepped(int frames, Pacing pacing = Pacing::BackToBack,
-                       const std::vector<int>& cpuMarks = {});
+                       const std::vector<int>& cpuMarks = {}, Counting counting = Counting::None);
 // At the real-time pace for about the given seconds, then asked to stop as a terminal would.
 MeasuredRun RunRealTime(double seconds);
 
