@@ -213,8 +213,8 @@ function(ashcamp_add_toolchain_tests)
 endfunction()
 
 # The benchmark budget check on fixed results: figures within, one over (the worst run counts),
-# a count in millions, one missing, one failed and two made of times that are not above zero; and the shipped budgets
-# file reads.
+# a count in millions (which names no divisor), one missing, one failed and two made of times
+# that are not above zero; and the shipped budgets file reads.
 function(ashcamp_add_script_tests)
   set(check ${CMAKE_SOURCE_DIR}/scripts/check-budgets)
   set(fixtures ${CMAKE_SOURCE_DIR}/tests/scripts/budgets)
