@@ -41,6 +41,21 @@ std::string ReadAll(int fd) {
     return output;
 }
 
+// The finite number written right after the mark found at `at` (npos: not found).
+std::optional<double> NumberAfter(const std::string& output, std::string::size_type at,
+                                  const std::string& mark) {
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    const char* text = output.c_str() + at + mark.size();
+    char* end = nullptr;
+    const double number = std::strtod(text, &end);
+    if (end == text || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 // The data folder the environment names for the game, or none for its default.
 std::string DataFolder() {
     const char* data = std::getenv("ASHCAMP_BENCH_DATA");
@@ -177,28 +192,14 @@ long long MeasuredRun::SummaryFrames() const {
 
 std::optional<double> MeasuredRun::CpuAtFrame(int frame) const {
     const std::string mark = "cpu at frame " + std::to_string(frame) + ": ";
-    const std::string::size_type at = output.find(mark);
-    if (at == std::string::npos) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    const double seconds = std::strtod(output.c_str() + at + mark.size(), &end);
-    if (end == output.c_str() + at + mark.size() || !std::isfinite(seconds)) {
-        return std::nullopt;
-    }
-    return seconds;
+    return NumberAfter(output, output.find(mark), mark);
 }
 
 std::optional<double> MeasuredRun::InstructionsCounted() const {
     // Callgrind's closing line: "==<pid>== Collected : <count>".
     const std::string mark = "== Collected : ";
-    const std::string::size_type at = output.rfind(mark);
-    if (at == std::string::npos) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    const double count = std::strtod(output.c_str() + at + mark.size(), &end);
-    if (end == output.c_str() + at + mark.size() || !std::isfinite(count) || count <= 0.0) {
+    const std::optional<double> count = NumberAfter(output, output.rfind(mark), mark);
+    if (count && *count <= 0.0) {
         return std::nullopt;
     }
     return count;
