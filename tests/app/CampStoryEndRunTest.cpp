@@ -68,16 +68,32 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
     EXPECT_THAT(camp, Not(Contains(camp_story_end::kExpeditionsObjective)));
 }
 
-// A player back in the camp from the zombie nests: the panel asks for the fuse box.
-TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheFuseBox) {
-    SaveFolder save;
-    save.StoreRecord(camp_story_end::CampPlayerWith(camp_story_end::kStoryToTheNests));
+// A player back in the camp from the zombie nests: the panel asks for the fuse box; past the
+// circuit panel, for the water valve.
+TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesInTurn) {
+    struct Case {
+        const char* player;
+        std::vector<std::string> done;
+        const char* asked;
+    };
+    std::vector<std::string> pastThePanel = camp_story_end::kStoryToTheNests;
+    pastThePanel.insert(pastThePanel.end(), {camp_story_end::kFuseBoxObjective,
+                                             camp_story_end::kCircuitPanelObjective});
+    const std::vector<Case> cases = {
+        {"back from the nests", camp_story_end::kStoryToTheNests, "Repair the fuse box 0/1"},
+        {"past the circuit panel", pastThePanel, "Adjust the water valve 0/1"},
+    };
+    for (const Case& player : cases) {
+        SCOPED_TRACE(player.player);
+        SaveFolder save;
+        save.StoreRecord(camp_story_end::CampPlayerWith(player.done));
 
-    const RunResult nests = RunAshcamp(save, 400);
+        const RunResult run = RunAshcamp(save, 400);
 
-    ASSERT_EQ(nests.exitCode, 0) << nests.log;
-    EXPECT_TRUE(nests.errors.empty()) << nests.log;
-    EXPECT_THAT(nests.objectives, Contains("Repair the fuse box 0/1")) << nests.log;
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_TRUE(run.errors.empty()) << run.log;
+        EXPECT_THAT(run.objectives, Contains(player.asked)) << run.log;
+    }
 }
 
 }  // namespace camp_story_end_run

@@ -14,6 +14,7 @@ namespace camp_story_end {
 
 inline constexpr const char* kFuseBoxObjective = "2c6d9e41-7b85-4f0a-b3d2-95e1a8c07f34";
 inline constexpr const char* kCircuitPanelObjective = "a93f0b27-5e1c-4d68-8a47-1cb6f2e9d085";
+inline constexpr const char* kWaterValveObjective = "3d2fd3ab-1d15-4049-91e2-774897893c51";
 inline constexpr const char* kCurrentZoneObjective = "5b0e7c2a-94d1-4f63-a8e5-3c71d2f90b46";
 inline constexpr const char* kExpeditionsObjective = "e7a4f190-2c3b-4d8e-9f56-81b0a6c3d2e7";
 
@@ -36,11 +37,11 @@ inline game::GameSaveDataV2 CampPlayerWith(const std::vector<std::string>& done)
     return record;
 }
 
-// The story done up to the levels of the zones: the steps to the nests, then the fuse box and
-// the circuit panel.
+// The story done up to the levels of the zones: the steps to the nests, then the fuse box, the
+// circuit panel and the water valve.
 inline game::GameSaveDataV2 PlayerAtTheLevels() {
     std::vector<std::string> done = kStoryToTheNests;
-    done.insert(done.end(), {kFuseBoxObjective, kCircuitPanelObjective});
+    done.insert(done.end(), {kFuseBoxObjective, kCircuitPanelObjective, kWaterValveObjective});
     return CampPlayerWith(done);
 }
 

@@ -48,11 +48,6 @@ constexpr std::string_view kSceneKinds =
     "the scene roots' common base: every shipped scene names its own kind";
 constexpr std::string_view kKinds =
     "a story kind that no shipped step of the camp or the tutorial zone asks for yet";
-constexpr std::string_view kObjectivePassages =
-    "no shipped objective opens a passage without a rescan of its own (a broken resource rescans "
-    "itself, the garage door the whole grid, the yard its defend zone, the shed its popup's "
-    "animation; the bunker has no grid): the gates the machinist's hint says wait for the "
-    "generator's power are the train's, and no shipped step of the camp opens them";
 constexpr std::string_view kBattlepassList =
     "recycling-list parts no shipped list needs: the skins battle-pass page, the one shipped "
     "recycling list, scrolls vertically without nesting or snapping";
@@ -261,7 +256,6 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
     {"ActorLocomotion", kSimpleActors},
-    {"AdjustPipePressureObjective", kKinds},
     {"AnimancerSequence", kPreviewSequences},
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
@@ -363,7 +357,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PumpCisternFuelObjective", kCistern},
     {"RemoveResourceAfterObjectiveCompleted", kStoryResourcesSpent},
     {"RepairableResourceConverterAnimation", kRepairedConverters},
-    {"RequestNavigationRescanOnObjectiveCompleted", kObjectivePassages},
     {"RescueNpcInHubObjective", kCourier},
     {"RescueNpcWidget",
      "it sends the player to a missing NPC's expedition level; the one NPC the camp misses, the "
