@@ -444,7 +444,7 @@ TEST_F(CampHubMiniGames, TheWaterValvesStepStopsTheBurstPipeAndTheGridLearnsTheW
     EXPECT_TRUE(session->RunUntil(
         [&] {
             return CurrentStep() != nullptr &&
-                   CurrentStep()->Id() == camp_story_end::kCurrentZoneObjective;
+                   CurrentStep()->Id() == camp_story_end::kTruckLevelObjective;
         },
         300, kFrame));
 
