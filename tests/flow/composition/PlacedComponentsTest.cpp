@@ -78,9 +78,6 @@ constexpr std::string_view kCinematicSteps =
 constexpr std::string_view kTradeAmounts =
     "the camp's trade step asks for a deal started with its trader; no shipped step asks for an "
     "amount of a resource got by trading";
-constexpr std::string_view kSeveralClips =
-    "no shipped objective's reaction plays more than one clip: the yard's flag, the one clip a "
-    "completed objective plays, is played by its single-clip reaction";
 constexpr std::string_view kStoryResourcesSpent =
     "no shipped step hands out a resource meant only for itself that must go once it is done: the "
     "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
@@ -344,7 +341,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PilotMapHandler", kPilot},
     {"PilotNpcSequence", kPilot},
     {"PlayAnimationOnEnableUnscaledTime", kAnimatorsOfOwners},
-    {"PlayMultipleAnimationsOnCompletedObjective", kSeveralClips},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},

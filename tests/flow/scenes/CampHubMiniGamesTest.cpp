@@ -3,8 +3,10 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/GameObject.h"
@@ -166,6 +168,23 @@ protected:
         }
         Seconds(1.4F);
         EXPECT_FALSE(dialog->IsActive());
+    }
+    // The valve's wheel turned shut and its gauge settled: played in view, or held at their end.
+    void ExpectTheValveShut(bool held) {
+        for (const auto& [part, clip] : {std::pair{"ValveWheel", "WaterValve_Close"},
+                                         std::pair{"ValveGauge", "WaterValve_GaugeSettle"}}) {
+            SCOPED_TRACE(part);
+            auto* player = Named<engine::AnimationPlayer>(part);
+            ASSERT_NE(player, nullptr);
+            ASSERT_NE(player->CurrentState(), nullptr);
+            EXPECT_EQ(player->CurrentClip()->name, clip);
+            if (held) {
+                EXPECT_FLOAT_EQ(player->CurrentState()->NormalizedTime(), 1.0F);
+                EXPECT_TRUE(player->IsPaused()) << "holds its last pose";
+            } else {
+                EXPECT_LT(player->CurrentState()->NormalizedTime(), 0.5F) << "turned in view";
+            }
+        }
     }
     Objective* CurrentStep() { return Project<IObjectiveSystem>().GetCurrentObjective(); }
     bool StepDone(const char* id) { return Project<IObjectiveSystem>().IsObjectiveCompleted(id); }
@@ -412,8 +431,9 @@ TEST_F(CampHubMiniGames, PastTheNestsTheStoryAsksForTheFuseBoxThenTheCircuitPane
 }
 
 // After the circuit panel the story asks for the water valve, whose won game while it is asked
-// for stops the burst pipe's spray across the way to the valves: the enemies' grid learns the
-// way is open a second after, and again as the camp loads with the step done.
+// for turns the valve's wheel shut, settles its gauge and stops the burst pipe's spray across
+// the way to the valves: the enemies' grid learns the way is open a second after, and again as
+// the camp loads with the step done.
 TEST_F(CampHubMiniGames, TheWaterValvesStepStopsTheBurstPipeAndTheGridLearnsTheWayIsOpen) {
     std::vector<std::string> done = camp_story_end::kStoryToTheNests;
     done.insert(done.end(), {kFuseBoxObjective, kCircuitPanelObjective});
@@ -438,6 +458,7 @@ TEST_F(CampHubMiniGames, TheWaterValvesStepStopsTheBurstPipeAndTheGridLearnsTheW
     ASSERT_NO_FATAL_FAILURE(WinTheWaterValve());
     ASSERT_TRUE(session->RunUntil([&] { return StepDone(kWaterValveObjective); }, 120, kFrame));
     EXPECT_FALSE(spray->gameObject()->ActiveSelf()) << "the spray stops with the step";
+    ExpectTheValveShut(false);
     EXPECT_FALSE(walkableAt()) << "the rescan waits its second";
     Seconds(1.1F);
     EXPECT_TRUE(walkableAt()) << "rescanned once the spray is gone";
@@ -452,6 +473,11 @@ TEST_F(CampHubMiniGames, TheWaterValvesStepStopsTheBurstPipeAndTheGridLearnsTheW
     spray = Named<engine::Transform>("Spray");
     ASSERT_NE(spray, nullptr);
     EXPECT_FALSE(spray->gameObject()->ActiveSelf()) << "stopped for good";
+    // A load with the step done plays the valve's clips again in full.
+    Frames(2);
+    ExpectTheValveShut(false);
+    Seconds(1.5F);
+    ExpectTheValveShut(true);
     Seconds(4.1F);
     EXPECT_TRUE(walkableAt()) << "the way stays open after the load's rescan";
 }
