@@ -86,7 +86,8 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
 }
 
 // A player back in the camp from the zombie nests: the panel asks for the fuse box; past the
-// circuit panel, for the water valve; past the valve, for the truck at level 2.
+// circuit panel, for the water valve; past the valve, for the mechanic's Metal; then for the
+// truck at level 2.
 TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruck) {
     struct Case {
         const char* player;
@@ -99,8 +100,9 @@ TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruck) 
     const std::vector<Case> cases = {
         {"back from the nests", camp_story_end::kStoryToTheNests, "Repair the fuse box 0/1"},
         {"past the circuit panel", pastThePanel, "Adjust the water valve 0/1"},
-        {"past the water valve", camp_story_end::StoryToTheTruck(),
-         "Bring the truck to level 2 1/2"},
+        {"past the water valve", camp_story_end::StoryToTheMechanic(),
+         "Bring the mechanic 10 Metal 0/1"},
+        {"past the mechanic", camp_story_end::StoryToTheTruck(), "Bring the truck to level 2 1/2"},
     };
     for (const Case& player : cases) {
         SCOPED_TRACE(player.player);

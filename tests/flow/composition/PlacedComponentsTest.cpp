@@ -52,10 +52,10 @@ constexpr std::string_view kBattlepassList =
     "recycling-list parts no shipped list needs: the skins battle-pass page, the one shipped "
     "recycling list, scrolls vertically without nesting or snapping";
 constexpr std::string_view kPressedObjectives =
-    "no shipped objective is completed by a button it listens to, a popup's or any other: each "
-    "step of the camp and the tutorial zone completes on what its deed changes in the game (a "
-    "repair, a gathering, a break, a walk, a find, an upgrade, a defence, a lock's taps, a batch, "
-    "a deal, a scavenge, a trip away)";
+    "a step completed by a UI button it listens to, current or not: the camp's one step done at "
+    "a press, the mechanic's Metal, is completed by its popup's objective button (its kind "
+    "refuses while the Metal is short), and every other step of the camp and the tutorial zone "
+    "completes on what its deed changes in the game";
 constexpr std::string_view kOtherHubs =
     "it asks for a trip to another hub map, and the camp is the one hub that ships (the airport "
     "and the island hub do not)";
@@ -276,7 +276,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierNpcSequence", kCourier},
     {"CourierRoomDoorHandler", kCourier},
     {"DeliverResourceObjective", kRepairSteps},
-    {"DeliverResourceToNpcObjective", kKinds},
     {"DestroyObjectLevelEvent", kStoryLevels},
     {"DestroyOneOfObjectsObjective", kBreakSteps},
     {"DisableCameraLogic", kSecondaryCameras},
@@ -307,7 +306,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
-    {"ModularPopupObjectiveCompletion", kPressedObjectives},
     {"ModularPopupSetDescription", kInformingPopups},
     {"ModularPopupSetPrimaryIcon", kSprites},
     {"ModularPopupStartCinematic", kPopupCinematics},

@@ -465,7 +465,7 @@ TEST_F(CampHubMiniGames, TheWaterValvesStepStopsTheBurstPipeAndTheGridLearnsTheW
     EXPECT_TRUE(session->RunUntil(
         [&] {
             return CurrentStep() != nullptr &&
-                   CurrentStep()->Id() == camp_story_end::kTruckLevelObjective;
+                   CurrentStep()->Id() == camp_story_end::kMechanicDeliveryObjective;
         },
         300, kFrame));
 
