@@ -86,8 +86,8 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
 }
 
 // A player back in the camp from the zombie nests: the panel asks for the fuse box; past the
-// circuit panel, for the water valve; past the valve, for the mechanic's Metal; then for the
-// truck at level 2.
+// circuit panel, for the water valve; past the valve, for 10 Metal got by trading, then for the
+// mechanic's Metal and the truck at level 2.
 TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruck) {
     struct Case {
         const char* player;
@@ -100,7 +100,8 @@ TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruck) 
     const std::vector<Case> cases = {
         {"back from the nests", camp_story_end::kStoryToTheNests, "Repair the fuse box 0/1"},
         {"past the circuit panel", pastThePanel, "Adjust the water valve 0/1"},
-        {"past the water valve", camp_story_end::StoryToTheMechanic(),
+        {"past the water valve", camp_story_end::StoryToTheMetalTrade(), "Trade for 10 Metal 0/10"},
+        {"past the Metal trade", camp_story_end::StoryToTheMechanic(),
          "Bring the mechanic 10 Metal 0/1"},
         {"past the mechanic", camp_story_end::StoryToTheTruck(), "Bring the truck to level 2 1/2"},
     };

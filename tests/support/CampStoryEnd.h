@@ -16,6 +16,7 @@ namespace camp_story_end {
 inline constexpr const char* kFuseBoxObjective = "2c6d9e41-7b85-4f0a-b3d2-95e1a8c07f34";
 inline constexpr const char* kCircuitPanelObjective = "a93f0b27-5e1c-4d68-8a47-1cb6f2e9d085";
 inline constexpr const char* kWaterValveObjective = "3d2fd3ab-1d15-4049-91e2-774897893c51";
+inline constexpr const char* kMetalTradeObjective = "a75dfe3a-5bf0-4df8-85fa-c695944496ca";
 inline constexpr const char* kMechanicDeliveryObjective = "e35e45f0-9453-4f07-a1d7-8ca2d2c318e6";
 inline constexpr const char* kTruckLevelObjective = "9c0fcf08-e783-40ec-98b1-9d8c584f7493";
 inline constexpr const char* kCurrentZoneObjective = "5b0e7c2a-94d1-4f63-a8e5-3c71d2f90b46";
@@ -41,11 +42,18 @@ inline game::GameSaveDataV2 CampPlayerWith(const std::vector<std::string>& done)
     return record;
 }
 
-// The story done up to the mechanic's Metal: the steps to the nests, then the fuse box, the
-// circuit panel and the water valve.
-inline std::vector<std::string> StoryToTheMechanic() {
+// The story done up to the Metal trade: the steps to the nests, then the fuse box, the circuit
+// panel and the water valve.
+inline std::vector<std::string> StoryToTheMetalTrade() {
     std::vector<std::string> done = kStoryToTheNests;
     done.insert(done.end(), {kFuseBoxObjective, kCircuitPanelObjective, kWaterValveObjective});
+    return done;
+}
+
+// The story done up to the mechanic's Metal: the Metal traded for too.
+inline std::vector<std::string> StoryToTheMechanic() {
+    std::vector<std::string> done = StoryToTheMetalTrade();
+    done.push_back(kMetalTradeObjective);
     return done;
 }
 

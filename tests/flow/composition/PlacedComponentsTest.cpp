@@ -75,9 +75,6 @@ constexpr std::string_view kCinematicSteps =
     "the camp's one cinematic, the garage door's, plays when its repair step is done; no shipped "
     "step is a cinematic to watch or plays one while it is current, and the tutorial zone's and "
     "the drives' cinematics have their own starters";
-constexpr std::string_view kTradeAmounts =
-    "the camp's trade step asks for a deal started with its trader; no shipped step asks for an "
-    "amount of a resource got by trading";
 constexpr std::string_view kStoryResourcesSpent =
     "no shipped step hands out a resource meant only for itself that must go once it is done: the "
     "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
@@ -398,7 +395,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
     {"TitleAndImageModularPopup", kInformingPopups},
     {"TitleDescriptionImageModularPopup", kInformingPopups},
-    {"TradeResourcesObjective", kTradeAmounts},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},

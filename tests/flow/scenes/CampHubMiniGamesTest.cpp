@@ -465,7 +465,7 @@ TEST_F(CampHubMiniGames, TheWaterValvesStepStopsTheBurstPipeAndTheGridLearnsTheW
     EXPECT_TRUE(session->RunUntil(
         [&] {
             return CurrentStep() != nullptr &&
-                   CurrentStep()->Id() == camp_story_end::kMechanicDeliveryObjective;
+                   CurrentStep()->Id() == camp_story_end::kMetalTradeObjective;
         },
         300, kFrame));
 

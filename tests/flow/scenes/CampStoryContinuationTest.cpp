@@ -83,6 +83,7 @@ constexpr const char* kVisitZombieNests = "86568f5c-4d2e-474f-a5be-e7538743240d"
 constexpr const char* kFuseBox = camp_story_end::kFuseBoxObjective;
 constexpr const char* kCircuitPanel = camp_story_end::kCircuitPanelObjective;
 constexpr const char* kWaterValve = camp_story_end::kWaterValveObjective;
+constexpr const char* kMetalTrade = camp_story_end::kMetalTradeObjective;
 constexpr const char* kMechanicDelivery = camp_story_end::kMechanicDeliveryObjective;
 constexpr const char* kTruckLevel = camp_story_end::kTruckLevelObjective;
 constexpr const char* kCompleteCurrentZone = camp_story_end::kCurrentZoneObjective;
@@ -342,8 +343,9 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
         registered.push_back(objective ? objective->Id() : "<gone>");
     }
     std::vector<std::string> story = kCampStory;
-    story.insert(story.end(), {kFuseBox, kCircuitPanel, kWaterValve, kMechanicDelivery, kTruckLevel,
-                               kCompleteCurrentZone, kCompleteExpeditions, kTruckUpgrades});
+    story.insert(story.end(),
+                 {kFuseBox, kCircuitPanel, kWaterValve, kMetalTrade, kMechanicDelivery, kTruckLevel,
+                  kCompleteCurrentZone, kCompleteExpeditions, kTruckUpgrades});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();

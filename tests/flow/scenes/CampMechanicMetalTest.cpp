@@ -10,16 +10,17 @@
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupKinds.h"
 
-// The mechanic's Metal, on the shipped camp: past the water valve the story asks for 10 Metal
-// brought to the mechanic, handed over with the popup beside him.
+// The mechanic's Metal, on the shipped camp: past the water valve the story asks for 10 Metal,
+// which the trader offers for wood, then for the Metal brought to the mechanic, handed over
+// with the popup beside him.
 
 // Named apart from the other camp tests the build may compile beside it.
-namespace game::camp_mechanic_delivery {
+namespace game::camp_mechanic_metal {
 namespace {
 
 using camp_story_end::kMechanicDeliveryObjective;
 
-class CampMechanicDelivery : public session_test::HubStage {
+class CampMechanicMetal : public session_test::HubStage {
 protected:
     Objective* CurrentStep() { return Project<IObjectiveSystem>().GetCurrentObjective(); }
     bool CurrentIs(const char* id) {
@@ -44,8 +45,24 @@ protected:
     }
 };
 
+// The trade step counts the Metal held, whatever brought it, and 10 held move the story on to
+// the mechanic.
+TEST_F(CampMechanicMetal, TheMetalTradeCountsTheMetalHeldUntilTenMoveTheStoryOn) {
+    ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::StoryToTheMetalTrade()));
+    ASSERT_TRUE(CurrentIs(camp_story_end::kMetalTradeObjective));
+    EXPECT_EQ(CurrentStep()->Name(), "Trade for 10 Metal");
+    EXPECT_EQ(CurrentStep()->GetPointsRequirement(), 10);
+
+    Project<IInventory>().GetResource("Metal")->Add(4 - Metal(), "test");
+    EXPECT_TRUE(
+        session->RunUntil([&] { return CurrentStep()->PointsCollected() == 4; }, 60, kFrame));
+    Project<IInventory>().GetResource("Metal")->Add(6, "trade");
+    ASSERT_TRUE(CurrentIs(kMechanicDeliveryObjective));
+    EXPECT_EQ(Metal(), 10) << "the step only counts";
+}
+
 // Before the step the mechanic offers nothing.
-TEST_F(CampMechanicDelivery, BeforeTheStepTheMechanicShowsNoPopup) {
+TEST_F(CampMechanicMetal, BeforeTheStepTheMechanicShowsNoPopup) {
     ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::kStoryToTheNests));
     ASSERT_TRUE(CurrentIs(camp_story_end::kFuseBoxObjective));
     EXPECT_EQ(ShownPopup(), nullptr) << "nothing to bring yet";
@@ -53,7 +70,7 @@ TEST_F(CampMechanicDelivery, BeforeTheStepTheMechanicShowsNoPopup) {
 
 // While the step is asked for, the popup's button hands the Metal over only once the player
 // holds all 10, which it takes; the story moves on to the truck and the popup goes.
-TEST_F(CampMechanicDelivery, TheMechanicTakesHisTenMetalThroughThePopupBesideHim) {
+TEST_F(CampMechanicMetal, TheMechanicTakesHisTenMetalThroughThePopupBesideHim) {
     ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::StoryToTheMechanic()));
     ASSERT_TRUE(CurrentIs(kMechanicDeliveryObjective));
     EXPECT_EQ(CurrentStep()->Name(), "Bring the mechanic 10 Metal");
@@ -79,4 +96,4 @@ TEST_F(CampMechanicDelivery, TheMechanicTakesHisTenMetalThroughThePopupBesideHim
 }
 
 }  // namespace
-}  // namespace game::camp_mechanic_delivery
+}  // namespace game::camp_mechanic_metal
