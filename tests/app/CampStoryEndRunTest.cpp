@@ -7,6 +7,7 @@
 #include "foundation/contracts/expeditions/ExpeditionZoneName.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/GarageSaveData.h"
 #include "tests/app/AshcampRun.h"
 #include "tests/support/CampStoryEnd.h"
 #include "tests/support/HarvestRuns.h"
@@ -21,13 +22,15 @@ using ::testing::Contains;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-// A player past the camp's mini-games, two of the district's three levels won: the
-// panel asks for the district's levels. With every level of every zone won, the next start
-// finds both last steps done, the panel passing through them to ask for nothing; the
-// expeditions step is not kept as done, so it is asked for again at every start.
+// A player past the camp's mini-games and the truck's level 2, two of the district's three
+// levels won: the panel asks for the district's levels. With every level of every zone won, the
+// next start finds both level steps done, the panel passing through them to ask for the truck's
+// next upgrade, and for nothing once the garage has none left; neither the expeditions step nor
+// the upgrades are kept as done, so they are asked for again at every start.
 TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLevelIsWon) {
     SaveFolder save;
     save.StoreRecord(camp_story_end::PlayerAtTheLevels());
+    save.StoreRecord(camp_story_end::TruckAtLevelTwo());
     game::ExpeditionsSaveData expeditions;
     camp_story_end::WinLevels(expeditions, ExpeditionZoneName::VacationDistrict, 3, 2);
     save.StoreRecord(expeditions);
@@ -61,23 +64,58 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
     EXPECT_THAT(won.objectives, Contains(StartsWith("Complete every expedition level")))
         << "passed through on the way out";
     ASSERT_FALSE(won.objectives.empty());
-    EXPECT_EQ(won.objectives.back(), "hidden") << "nothing more is asked for";
+    EXPECT_EQ(won.objectives.back(), "Upgrade the truck in the garage 0/1, Metal missing 15")
+        << "the garage's last objective";
+
+    game::GarageSaveData garage = save.StoredRecord<game::GarageSaveData>();
+    garage.carCurrentLevel = 2;
+    garage.carCurrentVisuals = 2;
+    garage.carLevelData.emplace_back().carLevelObjectiveData = {
+        camp_story_end::GarageObjectiveWaitedOut(300, true)};
+    save.StoreRecord(garage);
+    const RunResult upgraded = RunAshcamp(save, 400, {}, {}, unshipped);
+
+    ASSERT_EQ(upgraded.exitCode, 0) << upgraded.log;
+    ASSERT_FALSE(upgraded.objectives.empty());
+    EXPECT_EQ(upgraded.objectives.back(), "hidden") << "nothing more is asked for";
     const game::GameSaveDataV2 progress = save.StoredRecord<game::GameSaveDataV2>();
     const std::vector<std::string>& camp = harvest_runs::CampHub(progress).completedObjectives;
     EXPECT_THAT(camp, Contains(camp_story_end::kCurrentZoneObjective));
     EXPECT_THAT(camp, Not(Contains(camp_story_end::kExpeditionsObjective)));
+    EXPECT_THAT(camp, Not(Contains(camp_story_end::kTruckUpgradesObjective)));
 }
 
-// A player back in the camp from the zombie nests: the panel asks for the fuse box.
-TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheFuseBox) {
-    SaveFolder save;
-    save.StoreRecord(camp_story_end::CampPlayerWith(camp_story_end::kStoryToTheNests));
+// A player back in the camp from the zombie nests: the panel asks for the fuse box; past the
+// circuit panel, for the water valve; past the valve, for 10 Metal got by trading, then for the
+// mechanic's Metal and the truck at level 2.
+TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruck) {
+    struct Case {
+        const char* player;
+        std::vector<std::string> done;
+        const char* asked;
+    };
+    std::vector<std::string> pastThePanel = camp_story_end::kStoryToTheNests;
+    pastThePanel.insert(pastThePanel.end(), {camp_story_end::kFuseBoxObjective,
+                                             camp_story_end::kCircuitPanelObjective});
+    const std::vector<Case> cases = {
+        {"back from the nests", camp_story_end::kStoryToTheNests, "Repair the fuse box 0/1"},
+        {"past the circuit panel", pastThePanel, "Adjust the water valve 0/1"},
+        {"past the water valve", camp_story_end::StoryToTheMetalTrade(), "Trade for 10 Metal 0/10"},
+        {"past the Metal trade", camp_story_end::StoryToTheMechanic(),
+         "Bring the mechanic 10 Metal 0/1"},
+        {"past the mechanic", camp_story_end::StoryToTheTruck(), "Bring the truck to level 2 1/2"},
+    };
+    for (const Case& player : cases) {
+        SCOPED_TRACE(player.player);
+        SaveFolder save;
+        save.StoreRecord(camp_story_end::CampPlayerWith(player.done));
 
-    const RunResult nests = RunAshcamp(save, 400);
+        const RunResult run = RunAshcamp(save, 400);
 
-    ASSERT_EQ(nests.exitCode, 0) << nests.log;
-    EXPECT_TRUE(nests.errors.empty()) << nests.log;
-    EXPECT_THAT(nests.objectives, Contains("Repair the fuse box 0/1")) << nests.log;
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_TRUE(run.errors.empty()) << run.log;
+        EXPECT_THAT(run.objectives, Contains(player.asked)) << run.log;
+    }
 }
 
 }  // namespace camp_story_end_run

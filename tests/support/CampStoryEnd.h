@@ -6,6 +6,7 @@
 #include "foundation/contracts/expeditions/ExpeditionZoneName.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/GarageSaveData.h"
 #include "tests/support/HarvestRuns.h"
 
 // The camp's story at its last steps, shared by the scene test and the app's run: a player with
@@ -14,8 +15,13 @@ namespace camp_story_end {
 
 inline constexpr const char* kFuseBoxObjective = "2c6d9e41-7b85-4f0a-b3d2-95e1a8c07f34";
 inline constexpr const char* kCircuitPanelObjective = "a93f0b27-5e1c-4d68-8a47-1cb6f2e9d085";
+inline constexpr const char* kWaterValveObjective = "3d2fd3ab-1d15-4049-91e2-774897893c51";
+inline constexpr const char* kMetalTradeObjective = "a75dfe3a-5bf0-4df8-85fa-c695944496ca";
+inline constexpr const char* kMechanicDeliveryObjective = "e35e45f0-9453-4f07-a1d7-8ca2d2c318e6";
+inline constexpr const char* kTruckLevelObjective = "9c0fcf08-e783-40ec-98b1-9d8c584f7493";
 inline constexpr const char* kCurrentZoneObjective = "5b0e7c2a-94d1-4f63-a8e5-3c71d2f90b46";
 inline constexpr const char* kExpeditionsObjective = "e7a4f190-2c3b-4d8e-9f56-81b0a6c3d2e7";
+inline constexpr const char* kTruckUpgradesObjective = "72a86db4-d197-403d-8a9d-f0bdad0ccfd9";
 
 // Every step before them, to the zombie nests.
 inline const std::vector<std::string> kStoryToTheNests = {
@@ -36,12 +42,61 @@ inline game::GameSaveDataV2 CampPlayerWith(const std::vector<std::string>& done)
     return record;
 }
 
-// The story done up to the levels of the zones: the steps to the nests, then the fuse box and
-// the circuit panel.
-inline game::GameSaveDataV2 PlayerAtTheLevels() {
+// The story done up to the Metal trade: the steps to the nests, then the fuse box, the circuit
+// panel and the water valve.
+inline std::vector<std::string> StoryToTheMetalTrade() {
     std::vector<std::string> done = kStoryToTheNests;
-    done.insert(done.end(), {kFuseBoxObjective, kCircuitPanelObjective});
+    done.insert(done.end(), {kFuseBoxObjective, kCircuitPanelObjective, kWaterValveObjective});
+    return done;
+}
+
+// The story done up to the mechanic's Metal: the Metal traded for too.
+inline std::vector<std::string> StoryToTheMechanic() {
+    std::vector<std::string> done = StoryToTheMetalTrade();
+    done.push_back(kMetalTradeObjective);
+    return done;
+}
+
+// The story done up to the truck's level: the Metal brought to the mechanic too.
+inline std::vector<std::string> StoryToTheTruck() {
+    std::vector<std::string> done = StoryToTheMechanic();
+    done.push_back(kMechanicDeliveryObjective);
+    return done;
+}
+
+// The story done up to the levels of the zones: the truck brought to level 2 too.
+inline game::GameSaveDataV2 PlayerAtTheLevels() {
+    std::vector<std::string> done = StoryToTheTruck();
+    done.push_back(kTruckLevelObjective);
     return CampPlayerWith(done);
+}
+
+// A garage objective started long ago, so its time is out.
+inline game::CarLevelObjectiveData GarageObjectiveWaitedOut(int duration, bool claimed) {
+    game::CarLevelObjectiveData objective;
+    objective.startTime = "2026/12/01 10:00:00";
+    objective.durationInSeconds = duration;
+    objective.isClaimed = claimed;
+    return objective;
+}
+
+// The truck at its first level (index 0), its first garage objective claimed and the second
+// waited out, ready to claim.
+inline game::GarageSaveData TruckReadyForLevelTwo() {
+    game::GarageSaveData garage;
+    garage.carLevelData.emplace_back().carLevelObjectiveData = {
+        GarageObjectiveWaitedOut(60, true), GarageObjectiveWaitedOut(120, false)};
+    return garage;
+}
+
+// The truck at level 2 (index 1), both garage objectives of its first level claimed, the next
+// not started.
+inline game::GarageSaveData TruckAtLevelTwo() {
+    game::GarageSaveData garage = TruckReadyForLevelTwo();
+    garage.carCurrentLevel = 1;
+    garage.carCurrentVisuals = 1;
+    garage.carLevelData[0].carLevelObjectiveData[1].isClaimed = true;
+    return garage;
 }
 
 // Records for the zone's first `levels` levels, those already stored kept, the first `won` of

@@ -48,19 +48,14 @@ constexpr std::string_view kSceneKinds =
     "the scene roots' common base: every shipped scene names its own kind";
 constexpr std::string_view kKinds =
     "a story kind that no shipped step of the camp or the tutorial zone asks for yet";
-constexpr std::string_view kObjectivePassages =
-    "no shipped objective opens a passage without a rescan of its own (a broken resource rescans "
-    "itself, the garage door the whole grid, the yard its defend zone, the shed its popup's "
-    "animation; the bunker has no grid): the gates the machinist's hint says wait for the "
-    "generator's power are the train's, and no shipped step of the camp opens them";
 constexpr std::string_view kBattlepassList =
     "recycling-list parts no shipped list needs: the skins battle-pass page, the one shipped "
     "recycling list, scrolls vertically without nesting or snapping";
 constexpr std::string_view kPressedObjectives =
-    "no shipped objective is completed by a button it listens to, a popup's or any other: each "
-    "step of the camp and the tutorial zone completes on what its deed changes in the game (a "
-    "repair, a gathering, a break, a walk, a find, an upgrade, a defence, a lock's taps, a batch, "
-    "a deal, a scavenge, a trip away)";
+    "a step completed by a UI button it listens to, current or not: the camp's one step done at "
+    "a press, the mechanic's Metal, is completed by its popup's objective button (its kind "
+    "refuses while the Metal is short), and every other step of the camp and the tutorial zone "
+    "completes on what its deed changes in the game";
 constexpr std::string_view kOtherHubs =
     "it asks for a trip to another hub map, and the camp is the one hub that ships (the airport "
     "and the island hub do not)";
@@ -80,12 +75,6 @@ constexpr std::string_view kCinematicSteps =
     "the camp's one cinematic, the garage door's, plays when its repair step is done; no shipped "
     "step is a cinematic to watch or plays one while it is current, and the tutorial zone's and "
     "the drives' cinematics have their own starters";
-constexpr std::string_view kTradeAmounts =
-    "the camp's trade step asks for a deal started with its trader; no shipped step asks for an "
-    "amount of a resource got by trading";
-constexpr std::string_view kSeveralClips =
-    "no shipped objective's reaction plays more than one clip: the yard's flag, the one clip a "
-    "completed objective plays, is played by its single-clip reaction";
 constexpr std::string_view kStoryResourcesSpent =
     "no shipped step hands out a resource meant only for itself that must go once it is done: the "
     "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
@@ -261,7 +250,6 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
     {"ActorLocomotion", kSimpleActors},
-    {"AdjustPipePressureObjective", kKinds},
     {"AnimancerSequence", kPreviewSequences},
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
@@ -285,7 +273,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierNpcSequence", kCourier},
     {"CourierRoomDoorHandler", kCourier},
     {"DeliverResourceObjective", kRepairSteps},
-    {"DeliverResourceToNpcObjective", kKinds},
     {"DestroyObjectLevelEvent", kStoryLevels},
     {"DestroyOneOfObjectsObjective", kBreakSteps},
     {"DisableCameraLogic", kSecondaryCameras},
@@ -296,7 +283,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DisableObjectsWhileCinematicActive", kCinematicScenery},
     {"DisablePlayerWhileCinematicActive", kCinematicScenery},
     {"DisableWhenCarFar", kDriveScenery},
-    {"DynamicUpgradeTruckObjective", kKinds},
     {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},
     {"ExpandableInternetButton", kPanelEntries},
@@ -312,13 +298,11 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"HermitNpcSequence", kHermit},
     {"HidableUi", kShownByNone},
     {"KillSpecificEnemiesObjective", kHubRescueKills},
-    {"LevelUpTruckObjective", kKinds},
     {"LoadSceneAfterCinematic", kCinematicLoads},
     {"LocalizedSafeText", kSafeTexts},
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
-    {"ModularPopupObjectiveCompletion", kPressedObjectives},
     {"ModularPopupSetDescription", kInformingPopups},
     {"ModularPopupSetPrimaryIcon", kSprites},
     {"ModularPopupStartCinematic", kPopupCinematics},
@@ -352,7 +336,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PilotMapHandler", kPilot},
     {"PilotNpcSequence", kPilot},
     {"PlayAnimationOnEnableUnscaledTime", kAnimatorsOfOwners},
-    {"PlayMultipleAnimationsOnCompletedObjective", kSeveralClips},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
@@ -363,7 +346,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PumpCisternFuelObjective", kCistern},
     {"RemoveResourceAfterObjectiveCompleted", kStoryResourcesSpent},
     {"RepairableResourceConverterAnimation", kRepairedConverters},
-    {"RequestNavigationRescanOnObjectiveCompleted", kObjectivePassages},
     {"RescueNpcInHubObjective", kCourier},
     {"RescueNpcWidget",
      "it sends the player to a missing NPC's expedition level; the one NPC the camp misses, the "
@@ -413,7 +395,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
     {"TitleAndImageModularPopup", kInformingPopups},
     {"TitleDescriptionImageModularPopup", kInformingPopups},
-    {"TradeResourcesObjective", kTradeAmounts},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +40,7 @@ namespace {
 
 using camp_story_end::kCircuitPanelObjective;
 using camp_story_end::kFuseBoxObjective;
+using camp_story_end::kWaterValveObjective;
 
 // The camp's three mini-game spots, played with the finger as a player plays them.
 class CampHubMiniGames : public session_test::HubStage {
@@ -102,6 +106,52 @@ protected:
         Seconds(2.0F);
         EXPECT_FALSE(dialog->IsActive());
     }
+    // A point of a gauge's dial, `angle` degrees round from its right.
+    static engine::Vector2 DialPoint(engine::Vector2 centre, float angle) {
+        const float radians = angle * 3.14159265F / 180.0F;
+        return centre + engine::Vector2(std::cos(radians), std::sin(radians)) * 60.0F;
+    }
+    // The finger on a gauge's dial turned clockwise until the pressure would coast into the
+    // middle of its band, then lifted and the pressure left to rest there.
+    void TurnOntoItsMark(Pressure& pressure, engine::Vector2 centre, float& angle) {
+        for (int step = 0; step < 600; ++step) {
+            const float v = pressure.Velocity();
+            if (pressure.CurrentValue.Value() + v * v / (2.0F * Pressure::DECELERATION) >=
+                pressure.Angle()) {
+                break;
+            }
+            angle -= 6.0F;
+            engine::Input::MoveTouch(0, DialPoint(centre, angle));
+            Frames(1);
+        }
+        EXPECT_GT(pressure.CurrentValue.Value(), 0.0F) << "clockwise raises the pressure";
+        engine::Input::EndTouch(0);
+        session->RunUntil([&] { return pressure.Completed(); }, 300, kFrame);
+        EXPECT_TRUE(pressure.Completed())
+            << "rests at " << pressure.CurrentValue.Value() << " on " << pressure.Angle();
+    }
+    // Every gauge of the water valve turned onto its mark, to the frame its game closes.
+    void WinTheWaterValve() {
+        DefaultBaseModularPopup* popup = Reach("WaterValve");
+        ASSERT_TRUE(Shown(popup));
+        popup->PrimaryButton()->ForceClick();
+        Frames(2);
+        auto* dialog = SceneUi().GetDialog<WaterPipeMiniGameDialog>();
+        ASSERT_TRUE(dialog != nullptr && dialog->IsActive());
+        auto* game = dynamic_cast<WaterPipeMiniGameService*>(
+            &Project<IMiniGamesFacade>().WaterPipeMiniGame());
+        ASSERT_NE(game, nullptr);
+        for (std::size_t i = 0; i < game->Pressures().size(); ++i) {
+            const engine::Vector2 centre =
+                Middle(*dialog->pressureWidgets[i]->pressurePointerHandler.Get());
+            float angle = 90.0F;
+            engine::Input::BeginTouch(0, DialPoint(centre, angle));
+            Frames(2);
+            TurnOntoItsMark(*game->Pressures()[i], centre, angle);
+        }
+        // The game is won as its dialog closes.
+        EXPECT_TRUE(session->RunUntil([&] { return !dialog->IsActive(); }, 300, kFrame));
+    }
     // The circuit panel's pieces turned onto their marks and its game closed.
     void WinTheCircuitPanel() {
         DefaultBaseModularPopup* popup = Reach("CircuitPanel");
@@ -118,6 +168,23 @@ protected:
         }
         Seconds(1.4F);
         EXPECT_FALSE(dialog->IsActive());
+    }
+    // The valve's wheel turned shut and its gauge settled: played in view, or held at their end.
+    void ExpectTheValveShut(bool held) {
+        for (const auto& [part, clip] : {std::pair{"ValveWheel", "WaterValve_Close"},
+                                         std::pair{"ValveGauge", "WaterValve_GaugeSettle"}}) {
+            SCOPED_TRACE(part);
+            auto* player = Named<engine::AnimationPlayer>(part);
+            ASSERT_NE(player, nullptr);
+            ASSERT_NE(player->CurrentState(), nullptr);
+            EXPECT_EQ(player->CurrentClip()->name, clip);
+            if (held) {
+                EXPECT_FLOAT_EQ(player->CurrentState()->NormalizedTime(), 1.0F);
+                EXPECT_TRUE(player->IsPaused()) << "holds its last pose";
+            } else {
+                EXPECT_LT(player->CurrentState()->NormalizedTime(), 0.5F) << "turned in view";
+            }
+        }
     }
     Objective* CurrentStep() { return Project<IObjectiveSystem>().GetCurrentObjective(); }
     bool StepDone(const char* id) { return Project<IObjectiveSystem>().IsObjectiveCompleted(id); }
@@ -244,19 +311,14 @@ TEST_F(CampHubMiniGames, TheWaterValvesAreTurnedUntilEveryGaugeRestsOnItsMark) {
         PressureWidget* gauge = dialog->pressureWidgets[i].Get();
         ASSERT_NE(gauge, nullptr);
         const engine::Vector2 centre = Middle(*gauge->pressurePointerHandler.Get());
-        const float radius = 60.0F;
         float angle = 90.0F;
-        const auto point = [&] {
-            const float radians = angle * 3.14159265F / 180.0F;
-            return centre + engine::Vector2(std::cos(radians), std::sin(radians)) * radius;
-        };
-        engine::Input::BeginTouch(0, point());
+        engine::Input::BeginTouch(0, DialPoint(centre, angle));
         Frames(2);
         if (i == 0) {
             tickables.SetIsPaused(true);
             for (int step = 0; step < 30; ++step) {
                 angle -= 6.0F;
-                engine::Input::MoveTouch(0, point());
+                engine::Input::MoveTouch(0, DialPoint(centre, angle));
                 Frames(1);
             }
             EXPECT_FLOAT_EQ(pressure.CurrentValue.Value(), 0.0F) << "frozen while paused";
@@ -269,22 +331,7 @@ TEST_F(CampHubMiniGames, TheWaterValvesAreTurnedUntilEveryGaugeRestsOnItsMark) {
         } else {
             EXPECT_FALSE(dialog->pressureWidgets[i - 1]->IsFocused()) << "the earlier one shrinks";
         }
-        // Clockwise until the pressure would coast into the middle of its band.
-        for (int step = 0; step < 600; ++step) {
-            const float v = pressure.Velocity();
-            if (pressure.CurrentValue.Value() + v * v / (2.0F * Pressure::DECELERATION) >=
-                pressure.Angle()) {
-                break;
-            }
-            angle -= 6.0F;
-            engine::Input::MoveTouch(0, point());
-            Frames(1);
-        }
-        EXPECT_GT(pressure.CurrentValue.Value(), 0.0F) << "clockwise raises the pressure";
-        engine::Input::EndTouch(0);
-        session->RunUntil([&] { return pressure.Completed(); }, 300, kFrame);
-        EXPECT_TRUE(pressure.Completed())
-            << "rests at " << pressure.CurrentValue.Value() << " on " << pressure.Angle();
+        TurnOntoItsMark(pressure, centre, angle);
     }
     EXPECT_EQ(completions, 0) << "told only after the window and the close";
     EXPECT_TRUE(dialog->IsActive());
@@ -352,7 +399,8 @@ TEST_F(CampHubMiniGames, TheCircuitPanelsPiecesAreTurnedByTapsAndTheWayPastItOpe
 
 // Past the zombie nests the story asks for the fuse box and then the circuit panel, each done by
 // its game won while it is the step asked for: the panel won while the fuse box is asked for
-// counts for nothing, and the camp offers the panel again at its next load.
+// counts for nothing, and the camp offers the panel again at its next load. The water valve
+// comes next.
 TEST_F(CampHubMiniGames, PastTheNestsTheStoryAsksForTheFuseBoxThenTheCircuitPanel) {
     ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::kStoryToTheNests));
     ASSERT_TRUE(session->RunUntil(
@@ -378,11 +426,60 @@ TEST_F(CampHubMiniGames, PastTheNestsTheStoryAsksForTheFuseBoxThenTheCircuitPane
     EXPECT_TRUE(session->RunUntil([&] { return StepDone(kCircuitPanelObjective); }, 120, kFrame));
     EXPECT_TRUE(StepDone(kFuseBoxObjective));
     EXPECT_TRUE(session->RunUntil(
+        [&] { return CurrentStep() != nullptr && CurrentStep()->Id() == kWaterValveObjective; },
+        300, kFrame));
+}
+
+// After the circuit panel the story asks for the water valve, whose won game while it is asked
+// for turns the valve's wheel shut, settles its gauge and stops the burst pipe's spray across
+// the way to the valves: the enemies' grid learns the way is open a second after, and again as
+// the camp loads with the step done.
+TEST_F(CampHubMiniGames, TheWaterValvesStepStopsTheBurstPipeAndTheGridLearnsTheWayIsOpen) {
+    std::vector<std::string> done = camp_story_end::kStoryToTheNests;
+    done.insert(done.end(), {kFuseBoxObjective, kCircuitPanelObjective});
+    ASSERT_NO_FATAL_FAILURE(Boot(done));
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return CurrentStep() != nullptr && CurrentStep()->Id() == kWaterValveObjective; },
+        300, kFrame));
+    EXPECT_EQ(CurrentStep()->Name(), "Adjust the water valve");
+    ASSERT_NE(CurrentStep()->FollowTarget(), nullptr) << "the camera pans to the valve";
+    EXPECT_EQ(CurrentStep()->FollowTarget()->Parent(), Named<engine::Transform>("WaterValve"));
+
+    auto* spray = Named<engine::Transform>("Spray");
+    ASSERT_NE(spray, nullptr);
+    const engine::Vector3 blocked = spray->Position();
+    const auto walkableAt = [&] {
+        engine::NavigationSystem* navigation = engine::NavigationSystem::Active();
+        const auto node = navigation != nullptr ? navigation->NearestNode(blocked) : std::nullopt;
+        return node && (node->position - blocked).Magnitude() < 0.75F;
+    };
+    EXPECT_FALSE(walkableAt()) << "the spray blocks the way";
+
+    ASSERT_NO_FATAL_FAILURE(WinTheWaterValve());
+    ASSERT_TRUE(session->RunUntil([&] { return StepDone(kWaterValveObjective); }, 120, kFrame));
+    EXPECT_FALSE(spray->gameObject()->ActiveSelf()) << "the spray stops with the step";
+    ExpectTheValveShut(false);
+    EXPECT_FALSE(walkableAt()) << "the rescan waits its second";
+    Seconds(1.1F);
+    EXPECT_TRUE(walkableAt()) << "rescanned once the spray is gone";
+    EXPECT_TRUE(session->RunUntil(
         [&] {
             return CurrentStep() != nullptr &&
-                   CurrentStep()->Id() == camp_story_end::kCurrentZoneObjective;
+                   CurrentStep()->Id() == camp_story_end::kMetalTradeObjective;
         },
         300, kFrame));
+
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    spray = Named<engine::Transform>("Spray");
+    ASSERT_NE(spray, nullptr);
+    EXPECT_FALSE(spray->gameObject()->ActiveSelf()) << "stopped for good";
+    // A load with the step done plays the valve's clips again in full.
+    Frames(2);
+    ExpectTheValveShut(false);
+    Seconds(1.5F);
+    ExpectTheValveShut(true);
+    Seconds(4.1F);
+    EXPECT_TRUE(walkableAt()) << "the way stays open after the load's rescan";
 }
 
 }  // namespace

@@ -82,8 +82,13 @@ constexpr const char* kDefeatHotelBoss = "fea9b7a8-588f-4c82-9c35-ec119de94b4e";
 constexpr const char* kVisitZombieNests = "86568f5c-4d2e-474f-a5be-e7538743240d";
 constexpr const char* kFuseBox = camp_story_end::kFuseBoxObjective;
 constexpr const char* kCircuitPanel = camp_story_end::kCircuitPanelObjective;
+constexpr const char* kWaterValve = camp_story_end::kWaterValveObjective;
+constexpr const char* kMetalTrade = camp_story_end::kMetalTradeObjective;
+constexpr const char* kMechanicDelivery = camp_story_end::kMechanicDeliveryObjective;
+constexpr const char* kTruckLevel = camp_story_end::kTruckLevelObjective;
 constexpr const char* kCompleteCurrentZone = camp_story_end::kCurrentZoneObjective;
 constexpr const char* kCompleteExpeditions = camp_story_end::kExpeditionsObjective;
+constexpr const char* kTruckUpgrades = camp_story_end::kTruckUpgradesObjective;
 constexpr const char* kScavenger = "1f86031c-5285-4dfc-ac81-a9425960a057";
 
 // The camp's registry: its shipped steps up to the generator, then the new ones, to the nests.
@@ -339,7 +344,8 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
     }
     std::vector<std::string> story = kCampStory;
     story.insert(story.end(),
-                 {kFuseBox, kCircuitPanel, kCompleteCurrentZone, kCompleteExpeditions});
+                 {kFuseBox, kCircuitPanel, kWaterValve, kMetalTrade, kMechanicDelivery, kTruckLevel,
+                  kCompleteCurrentZone, kCompleteExpeditions, kTruckUpgrades});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();

@@ -7,20 +7,22 @@
 #include "engine/storage/WriteBatch.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
+#include "foundation/contracts/hub/IGarageObjectivesService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/GarageSaveData.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "tests/support/CampStoryEnd.h"
 #include "ui/core/Button.h"
 
 // The camp's last steps, on the shipped camp: past the nests and the camp's mini-games the
-// story asks for the
-// levels of the zone the player has reached, zone after zone, then for every level left in
-// every zone, a step that comes back at each load.
+// story asks for the truck at level 2, then for the levels of the zone the player has reached,
+// zone after zone, then for every level left in every zone and for the truck's upgrades, steps
+// that come back at each load.
 
 // Named apart from the other camp tests the build may compile beside it.
 namespace game::camp_story_expeditions {
@@ -28,17 +30,20 @@ namespace {
 
 using camp_story_end::kCurrentZoneObjective;
 using camp_story_end::kExpeditionsObjective;
+using camp_story_end::kTruckLevelObjective;
+using camp_story_end::kTruckUpgradesObjective;
 using Zone = ExpeditionZoneName;
 
 class CampStoryExpeditions : public session_test::HubStage {
 protected:
-    // A player with the story done to the zones' levels and the first two levels of the vacation
-    // district won; its third level is open.
-    void StartInCamp() {
+    // A player with the story done as given (by default to the zones' levels, the truck at
+    // level 2) and the first two levels of the vacation district won; its third level is open.
+    void StartInCamp(const GameSaveDataV2& progress = camp_story_end::PlayerAtTheLevels(),
+                     const GarageSaveData& garage = camp_story_end::TruckAtLevelTwo()) {
         StoreEveryRecord();
         engine::WriteBatch batch;
-        batch.SetString(GameSaveDataV2::Type().Key(),
-                        GameSaveDataV2::Type().Write(camp_story_end::PlayerAtTheLevels()));
+        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
+        batch.SetString(GarageSaveData::Type().Key(), GarageSaveData::Type().Write(garage));
         ExpeditionsSaveData expeditions;
         camp_story_end::WinLevels(expeditions, Zone::VacationDistrict, 3, 2);
         batch.SetString(ExpeditionsSaveData::Type().Key(),
@@ -72,7 +77,7 @@ protected:
 // The zone step counts the won levels of the zone the player has reached, read as it starts,
 // and follows the player from zone to zone; it is done when the camp loads with every level of
 // every zone won, and the expeditions step after it is then done at each load without being
-// kept as done.
+// kept as done; the truck's upgrades follow, asked for while the garage has one left.
 TEST_F(CampStoryExpeditions, PastItsMiniGamesTheCampAsksForTheLevelsOfEachZoneInTurn) {
     ASSERT_NO_FATAL_FAILURE(StartInCamp());
     ASSERT_TRUE(CurrentIs(kCurrentZoneObjective)) << CurrentId();
@@ -99,14 +104,43 @@ TEST_F(CampStoryExpeditions, PastItsMiniGamesTheCampAsksForTheLevelsOfEachZoneIn
 
     CompleteZone(Zone::ShoppingMall, 2);
     CompleteZone(Zone::TrainCrash, 3);
+    ASSERT_NO_FATAL_FAILURE(EnterHubScene("CampHub"));
+    // Past them the truck's upgrades are asked for while the garage has one left.
+    ASSERT_TRUE(CurrentIs(kTruckUpgradesObjective)) << CurrentId();
+    EXPECT_EQ(Current()->Name(), "Upgrade the truck in the garage");
+    IGarageObjectivesService& garage = Project<IGarageObjectivesService>();
+    garage.ForceCompleteObjective(1, 0);
+    ASSERT_TRUE(garage.TryClaimObjective(1, 0));
+    ASSERT_TRUE(session->RunUntil([&] { return Current() == nullptr; }, 300, kFrame))
+        << CurrentId();
     for (int load = 0; load < 2; ++load) {
         ASSERT_NO_FATAL_FAILURE(EnterHubScene("CampHub"));
         ASSERT_TRUE(session->RunUntil([&] { return Current() == nullptr; }, 300, kFrame))
-            << "load " << load << ": " << CurrentId();
+            << "load " << load << ", the garage done: " << CurrentId();
         EXPECT_THAT(CampCompleted(), ::testing::Contains(kCurrentZoneObjective).Times(1));
-        EXPECT_THAT(CampCompleted(), ::testing::Not(::testing::Contains(kExpeditionsObjective)))
-            << "it is asked for again at the next load";
+        for (const char* repeating : {kExpeditionsObjective, kTruckUpgradesObjective}) {
+            EXPECT_THAT(CampCompleted(), ::testing::Not(::testing::Contains(repeating)))
+                << repeating << " is asked for again at the next load";
+        }
     }
+}
+
+// Past the water valve the story asks for the truck at level 2, counted from its first level,
+// and the claim of the garage objective that levels it up moves the story on to the zones.
+TEST_F(CampStoryExpeditions, PastTheValveTheCampAsksForTheTruckAtLevelTwo) {
+    ASSERT_NO_FATAL_FAILURE(
+        StartInCamp(camp_story_end::CampPlayerWith(camp_story_end::StoryToTheTruck()),
+                    camp_story_end::TruckReadyForLevelTwo()));
+    ASSERT_TRUE(CurrentIs(kTruckLevelObjective)) << CurrentId();
+    EXPECT_EQ(Current()->Name(), "Bring the truck to level 2");
+    EXPECT_EQ(Current()->PointsCollected(), 1);
+    EXPECT_EQ(Current()->GetPointsRequirement(), 2);
+    Frames(60);
+    EXPECT_TRUE(CurrentIs(kTruckLevelObjective)) << "a waited-out objective is not a level";
+
+    ASSERT_TRUE(Project<IGarageObjectivesService>().TryClaimObjective(0, 1));
+    ASSERT_TRUE(CurrentIs(kCurrentZoneObjective)) << CurrentId();
+    EXPECT_THAT(CampCompleted(), ::testing::Contains(kTruckLevelObjective));
 }
 
 }  // namespace
