@@ -144,9 +144,6 @@ constexpr std::string_view kPreviewSequences =
 constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
     "workshop, holds only piles to break, and the camp's one standing zombie is the yard's";
-constexpr std::string_view kTimedShakes =
-    "every shipped shake comes from its own event (blasts, line blasts, impacts, charges, deaths, "
-    "the popups' taps): no shipped object starts a timed list of shakes when it shows";
 constexpr std::string_view kSelfFitting =
     "the shipped panels that follow another element fit themselves on the screen (the info "
     "widgets and tooltips go above or below what they follow); the speech bubbles and world "
@@ -212,8 +209,10 @@ constexpr std::string_view kCinematicStarts =
     "tutorial gates, the combat-weapon pickup, the drives' car triggers), and no shipped scene "
     "event, resource or checkpoint zone is meant to start one";
 constexpr std::string_view kCinematicScenery =
-    "no shipped cinematic has objects for it to switch: the tutorial gates hide their truck and "
-    "the player themselves, the garage door's objective reactions clear its debris";
+    "a second switch of objects around a cinematic: the garage door's hides its open door by its "
+    "handler and leaves its end state to the door objective's reactions (which also hold after a "
+    "load), the tutorial gates hide their truck themselves, and the first weapon's and the "
+    "drives' cinematics have nothing standing in their shots";
 constexpr std::string_view kCinematicLoads =
     "the shipped cinematics that end in a scene load load it themselves (the tutorial gates, the "
     "drives' car cinematics)";
@@ -266,12 +265,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
     {"BuildingVisibilityByObjective", kRoofsByObjective},
-    {"CameraShakeCommandCreator", kTimedShakes},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kFonts},
     {"CharacterVisuals", kCharacterBodies},
     {"CheckpointCompletedCinematicTrigger", kCinematicStarts},
-    {"CinematicObjectsHandler", kCinematicScenery},
     {"CinematicsTrigger", kCinematicStarts},
     {"CisternPump", kCistern},
     {"CisternPumpModularPopup", kCistern},
@@ -294,7 +291,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "no shipped enemy carries an effect that outlives it: the walker's and the tank's eye glows "
      "go out with their eye light's own death handler"},
     {"DisableObjectsWhileCinematicActive", kCinematicScenery},
-    {"DisablePlayerWhileCinematicActive", kCinematicScenery},
     {"DisableWhenCarFar", kDriveScenery},
     {"DynamicUpgradeTruckObjective", kKinds},
     {"EnterHubObjective", kOtherHubs},
