@@ -96,8 +96,9 @@ constexpr std::string_view kInformingPopups =
 constexpr std::string_view kSprites =
     "the popup's icon is a sprite asset, and the catalog ships no sprites yet";
 constexpr std::string_view kPopupCinematics =
-    "the one shipped cinematic (the garage door's) is started by its objective; no shipped "
-    "popup leads into a cinematic";
+    "every shipped cinematic has its own starter (the garage door's objective trigger, the "
+    "tutorial gates' leave dialog, the combat-weapon pickup, the drives' car triggers); no "
+    "shipped world popup leads into a cinematic";
 constexpr std::string_view kResourceRain =
     "no shipped building's claim rains resources: the camp's claims give what was built, and "
     "the resource and amount of a rain would be new balance";
@@ -206,8 +207,8 @@ constexpr std::string_view kCharacterBodies =
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 constexpr std::string_view kCinematicStarts =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
-    "tutorial gates, the combat-weapon pickup, the drives' car triggers), and no shipped scene "
-    "event, resource or checkpoint zone is meant to start one";
+    "tutorial gates' leave dialog, the combat-weapon pickup, the drives' car triggers), and no "
+    "shipped resource or first-entry zone has a shot of its own to play";
 constexpr std::string_view kCinematicScenery =
     "a second switch of objects around a cinematic: the garage door's hides its open door by its "
     "handler and leaves its end state to the door objective's reactions (which also hold after a "
@@ -269,7 +270,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ChangeTextMaterialToOverlay", kFonts},
     {"CharacterVisuals", kCharacterBodies},
     {"CheckpointCompletedCinematicTrigger", kCinematicStarts},
-    {"CinematicsTrigger", kCinematicStarts},
+    {"CinematicsTrigger", kSceneEventsOnly},
     {"CisternPump", kCistern},
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kPressedObjectives},
