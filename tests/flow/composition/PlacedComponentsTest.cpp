@@ -97,8 +97,8 @@ constexpr std::string_view kSprites =
     "the popup's icon is a sprite asset, and the catalog ships no sprites yet";
 constexpr std::string_view kPopupCinematics =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
-    "tutorial gates' leave dialog, the combat-weapon pickup, the drives' car triggers); no "
-    "shipped world popup leads into a cinematic";
+    "bunker's first-entry zone, the tutorial gates' leave dialog, the combat-weapon pickup, the "
+    "drives' car triggers); no shipped world popup leads into a cinematic";
 constexpr std::string_view kResourceRain =
     "no shipped building's claim rains resources: the camp's claims give what was built, and "
     "the resource and amount of a rain would be new balance";
@@ -207,8 +207,8 @@ constexpr std::string_view kCharacterBodies =
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 constexpr std::string_view kCinematicStarts =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
-    "tutorial gates' leave dialog, the combat-weapon pickup, the drives' car triggers), and no "
-    "shipped resource or first-entry zone has a shot of its own to play";
+    "bunker's first-entry zone, the tutorial gates' leave dialog, the combat-weapon pickup, the "
+    "drives' car triggers), and no shipped resource's breaking has a shot of its own to play";
 constexpr std::string_view kCinematicScenery =
     "a second switch of objects around a cinematic: the garage door's hides its open door by its "
     "handler and leaves its end state to the door objective's reactions (which also hold after a "
@@ -222,8 +222,6 @@ constexpr std::string_view kCinematicTeleport =
 constexpr std::string_view kSceneEventsOnly =
     "its one operation is for events bound in a scene, and scene files bind no events: no game "
     "code calls it";
-constexpr std::string_view kCinematicDarkness =
-    "darkness is only the bunker's, and no shipped cinematic plays in the bunker";
 constexpr std::string_view kLightsInTheDark =
     "a light shows only in darkness, which is only the bunker's, and no shipped bunker object is "
     "shown or hidden while it is dark (the generator's repair ends the darkness itself)";
@@ -269,7 +267,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kFonts},
     {"CharacterVisuals", kCharacterBodies},
-    {"CheckpointCompletedCinematicTrigger", kCinematicStarts},
     {"CinematicsTrigger", kSceneEventsOnly},
     {"CisternPump", kCistern},
     {"CisternPumpModularPopup", kCistern},
@@ -287,7 +284,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DestroyObjectLevelEvent", kStoryLevels},
     {"DestroyOneOfObjectsObjective", kBreakSteps},
     {"DisableCameraLogic", kSecondaryCameras},
-    {"DisableDarknessWhileCinematicActive", kCinematicDarkness},
     {"DisableEffectsOnDeath",
      "no shipped enemy carries an effect that outlives it: the walker's and the tank's eye glows "
      "go out with their eye light's own death handler"},
