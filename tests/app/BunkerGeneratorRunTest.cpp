@@ -30,18 +30,18 @@ const std::filesystem::path kClaimScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/BunkerGeneratorClaim.input";
 constexpr const char* kGenerator = "c4f1a7e2-93d5-4b08-8e6a-2d71f05b9c36";
 // The generator's script has placed the Wood and started the assembly by then.
-constexpr int kAssemblyStartedFrames = 950;
+constexpr int kAssemblyStartedFrames = 1190;
 
-// The player walks into the bunker and onto its generator, whose trigger now opens its repair;
-// the Wood placed and the assembly claimed, the objective completes, the enhancer's screen
-// comes up and the panel moves the story on to the garage's truck; the enhancer closed, the
-// player walks out through the bunker's back hatch. The next start keeps the objective done,
-// opens no enhancer and asks for the truck again.
+// The player walks into the bunker, whose first look plays, and onto its generator, whose trigger
+// now opens its repair; the Wood placed and the assembly claimed, the objective completes, the
+// enhancer's screen comes up and the panel moves the story on to the garage's truck; the enhancer
+// closed, the player walks out through the bunker's back hatch. The next start keeps the objective
+// done, opens no enhancer and asks for the truck again.
 TEST(BunkerGeneratorRun, TheRepairedGeneratorOpensTheEnhancerOnce) {
     SaveFolder save;
     StorePlayerPastTheShed(save);
 
-    const RunResult repaired = RunAshcamp(save, 1700, {}, kScript);
+    const RunResult repaired = RunAshcamp(save, 1940, {}, kScript);
 
     ASSERT_EQ(repaired.exitCode, 0) << repaired.log;
     EXPECT_TRUE(repaired.errors.empty()) << repaired.log;

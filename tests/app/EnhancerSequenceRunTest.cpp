@@ -44,7 +44,7 @@ int CharmBooks(const SaveFolder& save) {
 TEST(EnhancerSequenceRun, HeGreetsByTheLitBunkerGrantsHisPackOnceAndSetsUpAtHisPlace) {
     SaveFolder save;
     StorePlayerPastTheShed(save);
-    const RunResult repaired = RunAshcamp(save, 1700, {}, kGeneratorScript);
+    const RunResult repaired = RunAshcamp(save, 1940, {}, kGeneratorScript);
     ASSERT_EQ(repaired.exitCode, 0) << repaired.log;
     EXPECT_TRUE(repaired.errors.empty()) << repaired.log;
     EXPECT_THAT(repaired.npcs, ElementsAre(kStandingAtTheBunker)) << repaired.log;

@@ -34,6 +34,8 @@ public:
     bool IgnoresGlobalCap() const { return ignoreGlobalCap_; }
     const engine::Vector3& StrengthVector() const { return strengthVector_; }
     int FreqPoint() const { return freqPoint_; }
+    // The component whose disabling ends it; null without one or once it is gone.
+    const engine::Component* Activator() const { return activator_.Get(); }
 
 private:
     bool ActivatorStopped() const;

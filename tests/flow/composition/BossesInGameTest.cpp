@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "audiofx/camera/CameraShakeCreators.h"
+#include "audiofx/camera/ShakeHandlerService.h"
 #include "audiofx/vfx/ParticleController.h"
 #include "audiofx/vfx/Vfx.h"
 #include "combat/actors/ActorEnemy.h"
@@ -31,13 +33,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
 #include "foundation/contracts/audiofx/IBossShotVfx.h"
+#include "foundation/contracts/audiofx/IShakeHandlerService.h"
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/InstantiatorProvider.h"
+#include "foundation/utils/EnumInfo.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -138,6 +143,57 @@ TEST_F(BossesInGame, TheShippedHotelBossIsFoundAndKillsAndTheTicketClockSurviveA
     EXPECT_EQ(Bosses().GetKillsCount(EnemyType::HotelBoss), 1);
     EXPECT_EQ(Expeditions().lastTicketResetTime, clockStart) << "no restart of the clock";
     Stop();
+}
+
+// The bosses that land in their arena as the player walks in: the train's and the mall's. Each
+// shakes the camera twice as its model shows, 0.3 s and 1 s later, and not while it waits
+// hidden for the player.
+TEST_F(BossesInGame, ABossArrivingInItsArenaShakesTheCameraAtItsDelays) {
+    const struct {
+        ExpeditionZoneName zone;
+        EnemyType boss;
+    } arrivals[] = {{ExpeditionZoneName::TrainCrash, EnemyType::TrainBoss},
+                    {ExpeditionZoneName::ShoppingMall, EnemyType::ShoppingMallBoss}};
+    for (const auto& arrival : arrivals) {
+        SCOPED_TRACE(EnumText(arrival.boss));
+        Boot();
+        ASSERT_TRUE(
+            session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
+        RunToHub();
+        BossIntroduction* introduction = EnterFight(arrival.zone, arrival.boss, 1);
+        ASSERT_NE(introduction, nullptr);
+        const auto* creator =
+            introduction->BossEnemy()->GetComponentInChildren<CameraShakeCommandCreator>(true);
+        ASSERT_NE(creator, nullptr);
+        const auto& builder =
+            dynamic_cast<ShakeHandlerService&>(session->Project()->Resolve<IShakeHandlerService>())
+                .Builder();
+        // The seconds after the walk-in at which a shake of the creator's began.
+        std::vector<float> starts;
+        int running = 0;
+        double walkedIn = engine::Time::TimeSinceStart();
+        const auto sample = [&] {
+            int now = 0;
+            for (int i = 0; i < builder.ActiveCount(); ++i) {
+                now += builder.Command(i).Activator() == creator ? 1 : 0;
+            }
+            if (now > running) {
+                starts.push_back(static_cast<float>(engine::Time::TimeSinceStart() - walkedIn));
+            }
+            running = now;
+            return false;
+        };
+        session->RunUntil(sample, 60 * 2, 1.0F / 60.0F);
+        EXPECT_TRUE(starts.empty()) << "no shake while the boss waits hidden";
+
+        walkedIn = engine::Time::TimeSinceStart();
+        WalkIn(*introduction);
+        session->RunUntil(sample, 60 * 2, 1.0F / 60.0F);
+        ASSERT_EQ(starts.size(), 2U);
+        EXPECT_NEAR(starts[0], 0.3F, 1.5F / 60.0F);
+        EXPECT_NEAR(starts[1], 1.0F, 1.5F / 60.0F);
+        Stop();
+    }
 }
 
 // From the hub, as the boss dialog's enter button does it: the selection, then the facade's load.

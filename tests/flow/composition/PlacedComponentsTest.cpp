@@ -85,8 +85,9 @@ constexpr std::string_view kInformingPopups =
 constexpr std::string_view kSprites =
     "the popup's icon is a sprite asset, and the catalog ships no sprites yet";
 constexpr std::string_view kPopupCinematics =
-    "the one shipped cinematic (the garage door's) is started by its objective; no shipped "
-    "popup leads into a cinematic";
+    "every shipped cinematic has its own starter (the garage door's objective trigger, the "
+    "bunker's first-entry zone, the tutorial gates' leave dialog, the combat-weapon pickup, the "
+    "drives' car triggers); no shipped world popup leads into a cinematic";
 constexpr std::string_view kResourceRain =
     "no shipped building's claim rains resources: the camp's claims give what was built, and "
     "the resource and amount of a rain would be new balance";
@@ -133,9 +134,6 @@ constexpr std::string_view kPreviewSequences =
 constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
     "workshop, holds only piles to break, and the camp's one standing zombie is the yard's";
-constexpr std::string_view kTimedShakes =
-    "every shipped shake comes from its own event (blasts, line blasts, impacts, charges, deaths, "
-    "the popups' taps): no shipped object starts a timed list of shakes when it shows";
 constexpr std::string_view kSelfFitting =
     "the shipped panels that follow another element fit themselves on the screen (the info "
     "widgets and tooltips go above or below what they follow); the speech bubbles and world "
@@ -198,11 +196,13 @@ constexpr std::string_view kCharacterBodies =
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 constexpr std::string_view kCinematicStarts =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
-    "tutorial gates, the combat-weapon pickup, the drives' car triggers), and no shipped scene "
-    "event, resource or checkpoint zone is meant to start one";
+    "bunker's first-entry zone, the tutorial gates' leave dialog, the combat-weapon pickup, the "
+    "drives' car triggers), and no shipped resource's breaking has a shot of its own to play";
 constexpr std::string_view kCinematicScenery =
-    "no shipped cinematic has objects for it to switch: the tutorial gates hide their truck and "
-    "the player themselves, the garage door's objective reactions clear its debris";
+    "a second switch of objects around a cinematic: the garage door's hides its open door by its "
+    "handler and leaves its end state to the door objective's reactions (which also hold after a "
+    "load), the tutorial gates hide their truck themselves, and the first weapon's and the "
+    "drives' cinematics have nothing standing in their shots";
 constexpr std::string_view kCinematicLoads =
     "the shipped cinematics that end in a scene load load it themselves (the tutorial gates, the "
     "drives' car cinematics)";
@@ -211,8 +211,6 @@ constexpr std::string_view kCinematicTeleport =
 constexpr std::string_view kSceneEventsOnly =
     "its one operation is for events bound in a scene, and scene files bind no events: no game "
     "code calls it";
-constexpr std::string_view kCinematicDarkness =
-    "darkness is only the bunker's, and no shipped cinematic plays in the bunker";
 constexpr std::string_view kLightsInTheDark =
     "a light shows only in darkness, which is only the bunker's, and no shipped bunker object is "
     "shown or hidden while it is dark (the generator's repair ends the darkness itself)";
@@ -254,13 +252,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
     {"BuildingVisibilityByObjective", kRoofsByObjective},
-    {"CameraShakeCommandCreator", kTimedShakes},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kFonts},
     {"CharacterVisuals", kCharacterBodies},
-    {"CheckpointCompletedCinematicTrigger", kCinematicStarts},
-    {"CinematicObjectsHandler", kCinematicScenery},
-    {"CinematicsTrigger", kCinematicStarts},
+    {"CinematicsTrigger", kSceneEventsOnly},
     {"CisternPump", kCistern},
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kPressedObjectives},
@@ -276,12 +271,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DestroyObjectLevelEvent", kStoryLevels},
     {"DestroyOneOfObjectsObjective", kBreakSteps},
     {"DisableCameraLogic", kSecondaryCameras},
-    {"DisableDarknessWhileCinematicActive", kCinematicDarkness},
     {"DisableEffectsOnDeath",
      "no shipped enemy carries an effect that outlives it: the walker's and the tank's eye glows "
      "go out with their eye light's own death handler"},
     {"DisableObjectsWhileCinematicActive", kCinematicScenery},
-    {"DisablePlayerWhileCinematicActive", kCinematicScenery},
     {"DisableWhenCarFar", kDriveScenery},
     {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ZombieEyeLightComponent.h"
@@ -11,12 +13,15 @@
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/ILightCutout.h"
 #include "foundation/contracts/world/ILightService.h"
 #include "hub/buildings/OfferAtBrokenBuilding.h"
 #include "items/enhancer/EnhancerDialog.h"
+#include "objectives/cinematics/Cinematic.h"
+#include "objectives/cinematics/ICinematicsService.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerLightComponent.h"
@@ -84,6 +89,37 @@ TEST_F(CampHubBunker, TheBunkerIsDarkInsideUntilItsLightObjectiveIsDone) {
     EXPECT_TRUE(Light().IsActive());
     map->SetMapLocation(MapLocation::Hub);
     EXPECT_FALSE(Light().IsActive());
+}
+
+// The first step into the dark bunker plays its first look: half a second on, a shot over the
+// bunker with the darkness lifted, which comes back when the shot ends. Seen once for good: a
+// later entry, after a reboot too, plays nothing.
+TEST_F(CampHubBunker, TheFirstEntryShowsTheBunkerLitForAShotOnce) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kOpenGarageDoor}));
+    ICinematicsService& cinematics = Project<ICinematicsService>();
+    std::vector<std::string> played;
+    const engine::ScopedSubscription started(cinematics.OnCinematicStart(), [&](Cinematic& c) {
+        played.push_back(c.gameObject()->Name());
+    });
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerDoor", MapLocation::Bunker));
+    EXPECT_TRUE(Light().IsActive());
+    ASSERT_TRUE(session->RunUntil([&] { return !played.empty(); }, 60, kFrame));
+    EXPECT_EQ(played, std::vector<std::string>{"BunkerFirstLook"});
+    EXPECT_FALSE(Light().IsActive()) << "the shot sees the bunker lit";
+    EXPECT_TRUE(Project<ICheckpointService>().IsCheckpointCompleted("BunkerFirstLookCinematic"));
+    ASSERT_TRUE(session->RunUntil([&] { return !cinematics.IsShowingCinematic(); }, 240, kFrame));
+    EXPECT_TRUE(Light().IsActive()) << "dark again around the player";
+    EXPECT_TRUE(Darkness()->IsActive());
+
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerInnerDoor", MapLocation::Hub));
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerDoor", MapLocation::Bunker));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
+    player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerDoor", MapLocation::Bunker));
+    Frames(120);
+    EXPECT_EQ(played.size(), 1U) << "seen once";
+    EXPECT_TRUE(Light().IsActive());
 }
 
 TEST_F(CampHubBunker, ABunkerWithItsLightFixedHasNoDarkArea) {

@@ -68,7 +68,10 @@ TEST_F(CampHubGarageCinematic, TheGarageDoorsCompletionPlaysItsCinematicOnceAndT
     EXPECT_FALSE(input.Enabled());
     EXPECT_FALSE(SceneUi().IsUiInteractable()) << "the HUD is hidden";
     EXPECT_FALSE(Find("GarageDoorDebris")->ActiveInHierarchy());
-    EXPECT_TRUE(Find("GarageDoorOpen")->ActiveInHierarchy());
+    // The cinematic's opening door stands alone in the shot, without the player.
+    EXPECT_FALSE(Find("GarageDoorOpen")->ActiveInHierarchy());
+    EXPECT_TRUE(Find("OpeningDoor")->ActiveInHierarchy());
+    EXPECT_FALSE(player->gameObject()->ActiveSelf());
     int frames = 0;
     while (cinematics.IsShowingCinematic() && frames < 600) {
         Frames(1);
@@ -80,6 +83,9 @@ TEST_F(CampHubGarageCinematic, TheGarageDoorsCompletionPlaysItsCinematicOnceAndT
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(input.Enabled());
     EXPECT_TRUE(SceneUi().IsUiInteractable());
+    EXPECT_TRUE(Find("GarageDoorOpen")->ActiveInHierarchy()) << "the door stays open";
+    EXPECT_FALSE(Find("OpeningDoor")->ActiveInHierarchy());
+    EXPECT_TRUE(player->gameObject()->ActiveSelf()) << "the player is back";
     Frames(120);
     EXPECT_EQ(starts, 1);
 
