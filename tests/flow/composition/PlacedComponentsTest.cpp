@@ -175,10 +175,6 @@ constexpr std::string_view kPoolMarker =
 constexpr std::string_view kHubAnimationKinds =
     "the hub NPCs' walk to their working place: the camp's working NPCs walk by their own kinds, "
     "the mechanic with the wrench, the enhancer by his script";
-constexpr std::string_view kClipEventEffects =
-    "effects started by a clip's \"PlayCustomEvent\" event, and no shipped clip sends one: the "
-    "shipped clips' events go to their own receivers (footsteps, hits, sounds, objectives, the "
-    "dialogs' named events)";
 constexpr std::string_view kProducers =
     "the legacy producers of the camp's oil extractor and gas refinery, which the camp ships as "
     "converters: every start empties the producers' list (moving the two buildings' batches into "
@@ -206,7 +202,6 @@ constexpr std::string_view kFloatingTextKinds =
     "the floating texts' common base: scenes place its damage, currency and pulse kinds";
 constexpr std::string_view kCharacterBodies =
     "the dressed figures' common base: templates place its equipment-preview and race-bot kinds";
-constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 constexpr std::string_view kCinematicStarts =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
     "tutorial gates, the combat-weapon pickup, the drives' car triggers), and no shipped scene "
@@ -290,9 +285,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DestroyOneOfObjectsObjective", kBreakSteps},
     {"DisableCameraLogic", kSecondaryCameras},
     {"DisableDarknessWhileCinematicActive", kCinematicDarkness},
-    {"DisableEffectsOnDeath",
-     "no shipped enemy carries an effect that outlives it: the walker's and the tank's eye glows "
-     "go out with their eye light's own death handler"},
     {"DisableObjectsWhileCinematicActive", kCinematicScenery},
     {"DisablePlayerWhileCinematicActive", kCinematicScenery},
     {"DisableWhenCarFar", kDriveScenery},
@@ -306,7 +298,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionUniqueItemButtonWidget", kUniqueItemRequirements},
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducerDialogs},
-    {"Gates", kGateResources},
     {"GiveResourceOnAssemble", kResourceRain},
     {"GuardsNpcSequence", kGuards},
     {"HermitNpcSequence", kHermit},
@@ -346,7 +337,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"OpenGasOffer",
      "the one shipped screen that asks for gas, the boss requirements panel, has its own "
      "get-more button with the same rule, which this button would repeat"},
-    {"ParticlesAnimationEvent", kClipEventEffects},
     {"PilotGiveMapAction", kPilot},
     {"PilotLookMapAction", kPilot},
     {"PilotMapHandler", kPilot},
@@ -397,9 +387,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "no shipped building sends enemies when assembled: the garage door is assembled from the "
      "first minutes on, the scavengers' bike belongs to their chain and the bunker generator "
      "stands in the bunker, which has no navigation grid for enemies"},
-    {"SpawnEnemiesOnHealthChange",
-     "no shipped boss fights with add waves: the mall, hotel and train bosses' fights are their "
-     "trees' alone"},
     {"SpawnEnemiesOnObjectiveCompleted",
      "it has no effect (its spawn step is empty), so no placement would show"},
     {"SpawnEnemyOnObjectiveStart",
