@@ -143,7 +143,8 @@ constexpr std::string_view kPreviewSequences =
     "(scene files bind no events), and the shipped previews carry no model to animate";
 constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
-    "workshop, holds only piles to break, and the camp's one standing zombie is the yard's";
+    "workshop, is where the player gathers the wood and breaks the scrap car of the steps that "
+    "follow its opening, and a zombie there turns those gathering steps into a fight";
 constexpr std::string_view kTimedShakes =
     "every shipped shake comes from its own event (blasts, line blasts, impacts, charges, deaths, "
     "the popups' taps): no shipped object starts a timed list of shakes when it shows";
