@@ -134,10 +134,6 @@ constexpr std::string_view kSecondaryCameras =
     "it keeps a secondary camera off during cinematics and full-screen dialogs: the one shipped "
     "secondary camera, the scavengers' tent preview, is seen only inside its full-screen dialog, "
     "and the cinematic cameras are their cinematics' own";
-constexpr std::string_view kDriveScenery =
-    "the drives' scenery is shown by its own managers (the roadside groups by distance, the road "
-    "crowds by their spawner, the gates by their behaviour): no shipped drive object waits for "
-    "the car to pass a point";
 constexpr std::string_view kPreviewSequences =
     "the skin previews' clip sequence, played only by events bound in the preview templates "
     "(scene files bind no events), and the shipped previews carry no model to animate";
@@ -288,7 +284,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DisableDarknessWhileCinematicActive", kCinematicDarkness},
     {"DisableObjectsWhileCinematicActive", kCinematicScenery},
     {"DisablePlayerWhileCinematicActive", kCinematicScenery},
-    {"DisableWhenCarFar", kDriveScenery},
     {"DynamicUpgradeTruckObjective", kKinds},
     {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},
