@@ -389,8 +389,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "no shipped objective sends enemies when it starts: the camp's lessons bring theirs through "
      "the yard's waves, the shed's tap ambush and the crates' ambushes"},
     {"SpawnExplosionOnImpact",
-     "no shipped projectile explodes: the bomb and the spit leave damage areas, the rock and the "
-     "skull hit directly"},
+     "no shipped projectile explodes: the one bomb, the train boss's bouncing bomb, leaves a "
+     "lingering damage area where it lands (a blast beside it would hit the same spot twice), "
+     "the spit leaves its acid, the rock and the skull hit directly"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
