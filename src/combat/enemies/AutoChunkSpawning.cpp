@@ -14,11 +14,22 @@ void AutoChunkSpawning::OnCreated() {
         SpawnNow();
         return;
     }
-    if (chunk->IsChunkUnlocked()) {
+    if (chunk->IsInitialized()) {
+        SpawnWhenUnlocked(*chunk);
+        return;
+    }
+    chunkInitialized_ = engine::ScopedSubscription(chunk->OnInit(), [this, chunk] {
+        chunkInitialized_.Reset();
+        SpawnWhenUnlocked(*chunk);
+    });
+}
+
+void AutoChunkSpawning::SpawnWhenUnlocked(MapChunk& chunk) {
+    if (chunk.IsChunkUnlocked()) {
         SpawnNow();
         return;
     }
-    chunkUnlocked_ = engine::ScopedSubscription(chunk->OnChunkUnlocked(), [this] {
+    chunkUnlocked_ = engine::ScopedSubscription(chunk.OnChunkUnlocked(), [this] {
         chunkUnlocked_.Reset();
         SpawnNow();
     });

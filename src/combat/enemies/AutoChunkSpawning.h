@@ -8,6 +8,8 @@ namespace game {
 class MapChunk;
 
 // An auto-spawning point inside a map chunk: its first spawn waits until the chunk unlocks.
+// A chunk learns whether it is locked only when it initialises, which in a hub comes after the
+// points' start, so the point asks it then.
 class AutoChunkSpawning final : public AutoSpawning {
 public:
     static void Describe(engine::Schema<AutoChunkSpawning>& s) { s.Base<AutoSpawning>(); }
@@ -16,6 +18,9 @@ protected:
     void OnCreated() override;
 
 private:
+    void SpawnWhenUnlocked(MapChunk& chunk);
+
+    engine::ScopedSubscription chunkInitialized_;
     engine::ScopedSubscription chunkUnlocked_;
 };
 

@@ -49,11 +49,13 @@ TEST_F(SpawnerComponents, AChunkPointWaitsForItsLockedChunkAndSpawnsWhenItUnlock
     engine::GameObject* area = scene.GetWorld().CreateGameObject("Chunk");
     actors.emplace_back(area);
     auto* chunk = area->AddComponent<MapChunk>();
-    chunk->SetUnlock(false, false);
+    chunk->forceLocked = true;
+    chunk->Init();
     EnemySpawner2& point = SpawnPoint<AutoChunkSpawning>("chunk point");
     point.transform()->SetParent(area->transform());
     Frames(3);
     EXPECT_TRUE(point.SpawnedActors().empty()) << "its chunk is locked";
+    chunk->forceLocked = false;
     chunk->SetUnlock(true, false);
     EXPECT_EQ(point.SpawnedActors().size(), 1U) << "at once";
     chunk->SetUnlock(false, false);
@@ -64,6 +66,28 @@ TEST_F(SpawnerComponents, AChunkPointWaitsForItsLockedChunkAndSpawnsWhenItUnlock
     open.transform()->SetParent(area->transform());
     Frames(1);
     EXPECT_EQ(open.SpawnedActors().size(), 1U) << "an unlocked chunk spawns at start";
+}
+
+// In a hub the points start before their chunks initialise, when a chunk does not know yet
+// whether it is locked: each point asks its chunk once the chunk has initialised.
+TEST_F(SpawnerComponents, AChunkPointStartedBeforeItsChunkInitialisesAsksItThen) {
+    for (const bool locked : {true, false}) {
+        engine::GameObject* area = scene.GetWorld().CreateGameObject("Chunk");
+        actors.emplace_back(area);
+        auto* chunk = area->AddComponent<MapChunk>();
+        chunk->forceLocked = locked;
+        EnemySpawner2& point = SpawnPoint<AutoChunkSpawning>("early point");
+        point.transform()->SetParent(area->transform());
+        Frames(3);
+        EXPECT_TRUE(point.SpawnedActors().empty()) << "waiting for its chunk, locked " << locked;
+        chunk->Init();
+        EXPECT_EQ(point.SpawnedActors().size(), locked ? 0U : 1U) << "locked " << locked;
+        if (locked) {
+            chunk->forceLocked = false;
+            chunk->SetUnlock(true, false);
+            EXPECT_EQ(point.SpawnedActors().size(), 1U) << "spawns when the chunk unlocks";
+        }
+    }
 }
 
 TEST_F(SpawnerComponents, ATriggerSpawnsOnceWhileItsEnemyLivesAndAgainAfterTheCooldown) {

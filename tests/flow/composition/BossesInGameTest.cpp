@@ -253,6 +253,60 @@ TEST_F(BossesInGame, TheTrainCrashFightPlacesTheTrainBossInItsArenaWhereItsWindm
     Stop();
 }
 
+// The train boss calls adds: a fifth of its health lost brings three walkers from the arena's
+// corners, running at the player; the next fifth brings the next three, and a hit that crosses
+// no further fifth brings none.
+TEST_F(BossesInGame, TheTrainBossCallsThreeWalkersFromTheArenaCornersAtEachFifthOfItsHealth) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
+    RunToHub();
+    BossIntroduction* introduction =
+        EnterFight(ExpeditionZoneName::TrainCrash, EnemyType::TrainBoss, 1);
+    ASSERT_NE(introduction, nullptr);
+    ActorEnemy& boss = *introduction->BossEnemy();
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    player->InitHealth(500000);
+    WalkIn(*introduction);
+    auto& health = *boss.GetComponent<ActorHealth>();
+    const auto adds = [&] {
+        std::vector<ActorEnemy*> found;
+        for (ActorEnemy* enemy : session->World().FindObjectsOfType<ActorEnemy>()) {
+            if (enemy != &boss && enemy->Alive()) {
+                found.push_back(enemy);
+            }
+        }
+        return found;
+    };
+    // One hit, at the first moment the boss can take it (its windmill keeps it untouchable).
+    const auto hitDownTo = [&](float share) {
+        const int target = static_cast<int>(static_cast<float>(health.MaxHealth()) * share);
+        ASSERT_TRUE(session->RunUntil([&] { return !health.Invincible(); }, 60 * 15, 1.0F / 60.0F));
+        health.TakeDamage(DamageArgs(health.CurrentHealth() - target, player, &health));
+        ASSERT_EQ(health.CurrentHealth(), target);
+    };
+    ASSERT_TRUE(adds().empty());
+
+    hitDownTo(0.85F);
+    Run(1.0F);
+    EXPECT_TRUE(adds().empty()) << "above four fifths no wave comes";
+
+    hitDownTo(0.75F);
+    ASSERT_TRUE(session->RunUntil([&] { return adds().size() == 3U; }, 60 * 3, 1.0F / 60.0F))
+        << "three adds come, " << adds().size() << " so far";
+    for (ActorEnemy* add : adds()) {
+        EXPECT_EQ(add->Type(), EnemyType::Walker);
+        const engine::Vector3 at = add->transform()->Position();
+        EXPECT_GE(std::abs(at.x), 12.0F) << "from a corner of the arena";
+        EXPECT_GE(std::abs(at.z), 12.0F) << "from a corner of the arena";
+        EXPECT_EQ(add->GetComponent<Combat>()->Target(), player) << "running at the player";
+    }
+
+    hitDownTo(0.55F);
+    EXPECT_TRUE(session->RunUntil([&] { return adds().size() == 6U; }, 60 * 3, 1.0F / 60.0F))
+        << "the next fifth brings three more, " << adds().size() << " so far";
+    Stop();
+}
+
 // The shopping mall's boss fight: below half health the boss throws its floating weapon at the
 // player, the weapon bounces off the arena's walls twice, flies back and is in the boss's hand
 // again.

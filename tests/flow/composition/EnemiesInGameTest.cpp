@@ -13,8 +13,10 @@
 #include "combat/actors/IActorStats.h"
 #include "combat/actors/IActorsService.h"
 #include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/IEnemyServices.h"
 #include "config/IConfigsService.h"
 #include "config/records/EnemyConfigs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
@@ -144,6 +146,57 @@ TEST_F(Session, AWalkerInTheHubIsCountedHitAndAnnouncedOnceWhenItDies) {
         session->StepFrame(1.0F / 60.0F);
     }
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "not found"));
+}
+
+// The electric zombie crackles while it stands, and its crackle goes out the moment it dies
+// rather than sparking on over its falling body; back from the pool, it crackles anew.
+TEST_F(Session, TheElectricZombiesCrackleGoesOutTheMomentItDiesAndComesBackWithIt) {
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    IEnemyPool& pool = Project<IEnemyFacade>().Pool();
+    const auto take = [&]() -> ActorEnemy* {
+        engine::Task<ActorEnemy*> taken =
+            pool.TakeEnemy(EnemyType::Electric, 1, engine::Vector3{6.0F, 0.0F, 6.0F}, {});
+        return session->RunUntil([&] { return taken.IsDone(); }, 120, 1.0F / 60.0F) ? taken.Result()
+                                                                                    : nullptr;
+    };
+    const auto crackleOf = [](ActorEnemy& enemy) -> engine::ParticleSystem* {
+        for (auto* system : enemy.gameObject()->GetComponentsInChildren<engine::ParticleSystem>()) {
+            if (system->gameObject()->Name() == "Crackle") {
+                return system;
+            }
+        }
+        return nullptr;
+    };
+    const auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            session->StepFrame(1.0F / 60.0F);
+        }
+    };
+    ActorEnemy* electric = take();
+    ASSERT_NE(electric, nullptr);
+    engine::ParticleSystem* crackle = crackleOf(*electric);
+    ASSERT_NE(crackle, nullptr);
+    run(40);
+    EXPECT_TRUE(crackle->IsEmitting());
+    EXPECT_GT(crackle->ParticleCount(), 0);
+
+    Project<IDamageFacade>().ApplyDamage(
+        DamageArgs(electric->CurrentHealth(), nullptr, electric->Damageable()));
+    ASSERT_FALSE(electric->Alive());
+    EXPECT_FALSE(crackle->IsAlive()) << "no sparks left over the body";
+    run(40);
+    EXPECT_FALSE(crackle->IsAlive()) << "and none come while it falls";
+
+    // Its fall over, the zombie is back in the pool.
+    ASSERT_TRUE(session->RunUntil([&] { return !electric->gameObject()->ActiveSelf(); }, 60 * 10,
+                                  1.0F / 60.0F));
+    ActorEnemy* again = take();
+    ASSERT_EQ(again, electric) << "the pool hands the same zombie out again";
+    run(40);
+    EXPECT_TRUE(crackle->IsEmitting());
+    EXPECT_GT(crackle->ParticleCount(), 0);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/scenefile/Template.h"
 #include "engine/time/Time.h"
@@ -111,6 +112,54 @@ TEST_F(Session, TheShippedHotelBossSlamsStompsSwitchesJumpsAndDiesToThePlayer) {
         },
         60 * 20, kFrame));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "SwitchBehaviorNode"));
+}
+
+// The stomp raises a cloud of dust at the boss's feet as its rocks fly, once per stomp; the
+// slam and the jump raise none.
+TEST_F(Session, TheHotelBossesStompRaisesDustAtItsFeetAsItsRocksFly) {
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3::zero, 5000);
+    ASSERT_NE(player, nullptr);
+    engine::GameObject* boss = HotelBossFacing(*player, Project<IAssets>());
+    ASSERT_NE(boss, nullptr);
+    auto& tree = *boss->GetComponent<engine::behaviour::BehaviourTreeComponent>();
+    engine::ParticleSystem* dust = nullptr;
+    for (auto* system : boss->GetComponentsInChildren<engine::ParticleSystem>()) {
+        if (system->gameObject()->Name() == "StompDust") {
+            dust = system;
+        }
+    }
+    ASSERT_NE(dust, nullptr);
+
+    std::vector<float> dustRisings;
+    std::vector<float> rocksThrown;
+    bool dustBefore = false;
+    bool rocksBefore = false;
+    std::vector<std::string> trees;
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            const auto now = static_cast<float>(engine::Time::TimeSinceStart());
+            const bool dustNow = dust->ParticleCount() > 0;
+            const bool rocksNow = !session->World().FindObjectsOfType<Projectile>().empty();
+            if (dustNow && !dustBefore) {
+                dustRisings.push_back(now);
+            }
+            if (rocksNow && !rocksBefore) {
+                rocksThrown.push_back(now);
+            }
+            dustBefore = dustNow;
+            rocksBefore = rocksNow;
+            const std::string name = tree.Behaviour() != nullptr ? tree.Behaviour()->name : "";
+            if (trees.empty() || trees.back() != name) {
+                trees.push_back(name);
+            }
+            return trees.size() >= 3;
+        },
+        60 * 40, kFrame));
+    ASSERT_FALSE(rocksThrown.empty()) << "the stomp came before the jump";
+    ASSERT_EQ(dustRisings.size(), 1U) << "one cloud, the stomp's";
+    EXPECT_NEAR(dustRisings[0], rocksThrown[0], 0.2F) << "as the rocks fly";
+    EXPECT_LT((dust->transform()->Position() - boss->transform()->Position()).Magnitude(), 0.5F)
+        << "at its feet";
 }
 
 // A slam blast whose template does not load: that take fails, logged by its name, no blast

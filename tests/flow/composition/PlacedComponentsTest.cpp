@@ -124,16 +124,13 @@ constexpr std::string_view kSecondaryCameras =
     "it keeps a secondary camera off during cinematics and full-screen dialogs: the one shipped "
     "secondary camera, the scavengers' tent preview, is seen only inside its full-screen dialog, "
     "and the cinematic cameras are their cinematics' own";
-constexpr std::string_view kDriveScenery =
-    "the drives' scenery is shown by its own managers (the roadside groups by distance, the road "
-    "crowds by their spawner, the gates by their behaviour): no shipped drive object waits for "
-    "the car to pass a point";
 constexpr std::string_view kPreviewSequences =
     "the skin previews' clip sequence, played only by events bound in the preview templates "
     "(scene files bind no events), and the shipped previews carry no model to animate";
 constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
-    "workshop, holds only piles to break, and the camp's one standing zombie is the yard's";
+    "workshop, is where the player gathers the wood and breaks the scrap car of the steps that "
+    "follow its opening, and a zombie there turns those gathering steps into a fight";
 constexpr std::string_view kSelfFitting =
     "the shipped panels that follow another element fit themselves on the screen (the info "
     "widgets and tooltips go above or below what they follow); the speech bubbles and world "
@@ -162,10 +159,6 @@ constexpr std::string_view kPoolMarker =
 constexpr std::string_view kHubAnimationKinds =
     "the hub NPCs' walk to their working place: the camp's working NPCs walk by their own kinds, "
     "the mechanic with the wrench, the enhancer by his script";
-constexpr std::string_view kClipEventEffects =
-    "effects started by a clip's \"PlayCustomEvent\" event, and no shipped clip sends one: the "
-    "shipped clips' events go to their own receivers (footsteps, hits, sounds, objectives, the "
-    "dialogs' named events)";
 constexpr std::string_view kProducers =
     "the legacy producers of the camp's oil extractor and gas refinery, which the camp ships as "
     "converters: every start empties the producers' list (moving the two buildings' batches into "
@@ -193,7 +186,6 @@ constexpr std::string_view kFloatingTextKinds =
     "the floating texts' common base: scenes place its damage, currency and pulse kinds";
 constexpr std::string_view kCharacterBodies =
     "the dressed figures' common base: templates place its equipment-preview and race-bot kinds";
-constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 constexpr std::string_view kCinematicStarts =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
     "bunker's first-entry zone, the tutorial gates' leave dialog, the combat-weapon pickup, the "
@@ -271,11 +263,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DestroyObjectLevelEvent", kStoryLevels},
     {"DestroyOneOfObjectsObjective", kBreakSteps},
     {"DisableCameraLogic", kSecondaryCameras},
-    {"DisableEffectsOnDeath",
-     "no shipped enemy carries an effect that outlives it: the walker's and the tank's eye glows "
-     "go out with their eye light's own death handler"},
     {"DisableObjectsWhileCinematicActive", kCinematicScenery},
-    {"DisableWhenCarFar", kDriveScenery},
     {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},
     {"ExpandableInternetButton", kPanelEntries},
@@ -285,7 +273,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionUniqueItemButtonWidget", kUniqueItemRequirements},
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducerDialogs},
-    {"Gates", kGateResources},
     {"GiveResourceOnAssemble", kResourceRain},
     {"GuardsNpcSequence", kGuards},
     {"HermitNpcSequence", kHermit},
@@ -323,7 +310,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"OpenGasOffer",
      "the one shipped screen that asks for gas, the boss requirements panel, has its own "
      "get-more button with the same rule, which this button would repeat"},
-    {"ParticlesAnimationEvent", kClipEventEffects},
     {"PilotGiveMapAction", kPilot},
     {"PilotLookMapAction", kPilot},
     {"PilotMapHandler", kPilot},
@@ -372,17 +358,15 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "no shipped building sends enemies when assembled: the garage door is assembled from the "
      "first minutes on, the scavengers' bike belongs to their chain and the bunker generator "
      "stands in the bunker, which has no navigation grid for enemies"},
-    {"SpawnEnemiesOnHealthChange",
-     "no shipped boss fights with add waves: the mall, hotel and train bosses' fights are their "
-     "trees' alone"},
     {"SpawnEnemiesOnObjectiveCompleted",
      "it has no effect (its spawn step is empty), so no placement would show"},
     {"SpawnEnemyOnObjectiveStart",
      "no shipped objective sends enemies when it starts: the camp's lessons bring theirs through "
      "the yard's waves, the shed's tap ambush and the crates' ambushes"},
     {"SpawnExplosionOnImpact",
-     "no shipped projectile explodes: the bomb and the spit leave damage areas, the rock and the "
-     "skull hit directly"},
+     "no shipped projectile explodes: the one bomb, the train boss's bouncing bomb, leaves a "
+     "lingering damage area where it lands (a blast beside it would hit the same spot twice), "
+     "the spit leaves its acid, the rock and the skull hit directly"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
