@@ -90,11 +90,6 @@ constexpr std::string_view kStoryResourcesSpent =
     "no shipped step hands out a resource meant only for itself that must go once it is done: the "
     "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
     "the like)";
-constexpr std::string_view kInformingPopups =
-    "a popup kind without a primary button, a panel that only informs: no shipped world point "
-    "shows information without an action";
-constexpr std::string_view kSprites =
-    "the popup's icon is a sprite asset, and the catalog ships no sprites yet";
 constexpr std::string_view kPopupCinematics =
     "the one shipped cinematic (the garage door's) is started by its objective; no shipped "
     "popup leads into a cinematic";
@@ -147,10 +142,6 @@ constexpr std::string_view kChunkZombies =
 constexpr std::string_view kTimedShakes =
     "every shipped shake comes from its own event (blasts, line blasts, impacts, charges, deaths, "
     "the popups' taps): no shipped object starts a timed list of shakes when it shows";
-constexpr std::string_view kSelfFitting =
-    "the shipped panels that follow another element fit themselves on the screen (the info "
-    "widgets and tooltips go above or below what they follow); the speech bubbles and world "
-    "widgets stand on world canvases";
 constexpr std::string_view kSafeTexts =
     "the boot waits for the maker SDK before the first scene with a fixed text loads, so every "
     "shipped fixed text is made after it started, where the common LocalizedText serves; the "
@@ -229,11 +220,8 @@ constexpr std::string_view kLightsInTheDark =
     "shown or hidden while it is dark (the generator's repair ends the darkness itself)";
 constexpr std::string_view kTurnedByOwners =
     "the shipped turning UI is turned by its own owner (the loading curtains' indicator, the "
-    "reward dialog's rays), which this would repeat";
-constexpr std::string_view kAnimatorsOfOwners =
-    "every shipped animator is played by the component that drives it (a dialog, widget, popup, "
-    "objective reaction, lift or cinematic; the garage dialog's already on unscaled time): none "
-    "plays a clip of its own on showing";
+    "reward dialog's and the challenge rewards' rays), which this would repeat; the battle-pass "
+    "cells' rays show only for crate rewards, which no shipped pass level gives";
 
 // The makers' tools exist only in builds with the debug tools.
 #if ASHCAMP_DEBUG_TOOLS
@@ -276,10 +264,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CisternPump", kCistern},
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kPressedObjectives},
-    {"ClipPlayOnEnable", kAnimatorsOfOwners},
     {"CollisionTrigger", kTriggerKinds},
     {"ConstantRotation", kTurnedByOwners},
-    {"ConstrainToScreenSize", kSelfFitting},
     {"ConvertResourcesFromCourierObjective", kKinds},
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},
@@ -319,8 +305,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
     {"ModularPopupObjectiveCompletion", kPressedObjectives},
-    {"ModularPopupSetDescription", kInformingPopups},
-    {"ModularPopupSetPrimaryIcon", kSprites},
     {"ModularPopupStartCinematic", kPopupCinematics},
     {"MoveMachinistOnAssemble", kMachinistWalk},
     {"MoveNpcOnAssemble", kNpcMovers},
@@ -343,15 +327,11 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "shipped yet"},
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducerDialogs},
-    {"OpenGasOffer",
-     "the one shipped screen that asks for gas, the boss requirements panel, has its own "
-     "get-more button with the same rule, which this button would repeat"},
     {"ParticlesAnimationEvent", kClipEventEffects},
     {"PilotGiveMapAction", kPilot},
     {"PilotLookMapAction", kPilot},
     {"PilotMapHandler", kPilot},
     {"PilotNpcSequence", kPilot},
-    {"PlayAnimationOnEnableUnscaledTime", kAnimatorsOfOwners},
     {"PlayMultipleAnimationsOnCompletedObjective", kSeveralClips},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
@@ -411,8 +391,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
-    {"TitleAndImageModularPopup", kInformingPopups},
-    {"TitleDescriptionImageModularPopup", kInformingPopups},
     {"TradeResourcesObjective", kTradeAmounts},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
