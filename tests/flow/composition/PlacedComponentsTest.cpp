@@ -28,8 +28,9 @@ constexpr std::string_view kIsland = "its scene is the island hub, not shipped y
 constexpr std::string_view kAirport = "its scene is the airport, not shipped yet";
 constexpr std::string_view kTradeSkips =
     "a second way to skip a running trade: the trader offer's skip button opens the paid skip "
-    "dialog with the same ad and gems keys, whose gem skips are its own widgets; nothing opens "
-    "this popup";
+    "dialog, as that widget's own behaviour, with the same ad and gems keys and speed-up tickets "
+    "besides, whose gem skips are its own widgets; the trader's and the train's offers share "
+    "that widget, so the popup would offer the same skip twice";
 constexpr std::string_view kCourierCards =
     "the courier cards' common base: templates place its resource-converter and producer kinds";
 constexpr std::string_view kCourier =
