@@ -98,8 +98,7 @@ TEST_F(CampHubSigns, TheNoticeBoardsTextStaysOnTheScreenWhenTheBoardNearsItsEdge
     ASSERT_NO_FATAL_FAILURE(Boot({}));
     auto* board = PopupOf<TitleDescriptionImageModularPopup>("NoticeBoard");
     ASSERT_NE(board, nullptr) << Errors();
-    engine::Transform* target = Named<engine::Transform>("NoticeBoard");
-    Stand(target->Position());
+    Stand(Named<engine::Transform>("NoticeBoard")->Position());
     ASSERT_TRUE(board->gameObject()->ActiveSelf());
     engine::Transform* text = board->descriptionText->transform();
     ASSERT_NE(text->GetComponent<ConstrainToScreenSize>(), nullptr);
@@ -109,13 +108,15 @@ TEST_F(CampHubSigns, TheNoticeBoardsTextStaysOnTheScreenWhenTheBoardNearsItsEdge
         << "in the middle of the screen it hangs right below the title";
     EXPECT_LT(text->Position().y, board->transform()->Position().y);
 
+    board->SetFollowTarget(nullptr);  // placed by hand from here on
+    auto* root = board->GetComponent<engine::RectTransform>();
     for (const float side : {-1.0F, 1.0F}) {
         SCOPED_TRACE(side);
-        board->SetFollowTarget(target, engine::Vector3{side * 20.0F, 0.0F, 0.0F});
-        Frames(30);
-        const float root = board->transform()->Position().x;
+        root->SetAnchoredPosition({side * 1200.0F, 0.0F});
+        Frames(3);
+        const float rootX = root->Position().x;
         const float x = text->Position().x;
-        EXPECT_TRUE(root < screen.x || root > screen.x + screen.width) << "the board is off";
+        EXPECT_TRUE(rootX < screen.x || rootX > screen.x + screen.width) << "the board is off";
         EXPECT_GT(x, screen.x);
         EXPECT_LT(x, screen.x + screen.width);
     }
