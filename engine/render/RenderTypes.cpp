@@ -7,6 +7,7 @@
 #include "engine/render/MaterialSlotsField.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/schema/Schema.h"
 
@@ -16,6 +17,14 @@ void Texture::Describe(Schema<Texture>& s) {
     s.Field("name", &Texture::name);
     s.Field("width", &Texture::width);
     s.Field("height", &Texture::height);
+}
+
+// A catalog record {"name", "size", "pixelsPerUnit"}; described here, as every UI header
+// includes the sprite's own.
+void Describe(Schema<Sprite>& s) {
+    s.Field("name", &Sprite::name);
+    s.Field("size", &Sprite::size);
+    s.Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
 }
 
 void Mesh::Describe(Schema<Mesh>& s) {
@@ -43,6 +52,7 @@ void SkinnedMeshRenderer::Describe(Schema<SkinnedMeshRenderer>& s) {
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Register<Texture>("Texture");
     types.Register<Mesh>("Mesh");
+    types.Register<Sprite>("Sprite");
     types.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
 }
 

@@ -28,8 +28,9 @@ constexpr std::string_view kIsland = "its scene is the island hub, not shipped y
 constexpr std::string_view kAirport = "its scene is the airport, not shipped yet";
 constexpr std::string_view kTradeSkips =
     "a second way to skip a running trade: the trader offer's skip button opens the paid skip "
-    "dialog with the same ad and gems keys, whose gem skips are its own widgets; nothing opens "
-    "this popup";
+    "dialog, as that widget's own behaviour, with the same ad and gems keys and speed-up tickets "
+    "besides, whose gem skips are its own widgets; the trader's and the train's offers share "
+    "that widget, so the popup would offer the same skip twice";
 constexpr std::string_view kCourierCards =
     "the courier cards' common base: templates place its resource-converter and producer kinds";
 constexpr std::string_view kCourier =
@@ -79,11 +80,6 @@ constexpr std::string_view kStoryResourcesSpent =
     "no shipped step hands out a resource meant only for itself that must go once it is done: the "
     "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
     "the like)";
-constexpr std::string_view kInformingPopups =
-    "a popup kind without a primary button, a panel that only informs: no shipped world point "
-    "shows information without an action";
-constexpr std::string_view kSprites =
-    "the popup's icon is a sprite asset, and the catalog ships no sprites yet";
 constexpr std::string_view kPopupCinematics =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
     "bunker's first-entry zone, the tutorial gates' leave dialog, the combat-weapon pickup, the "
@@ -131,10 +127,6 @@ constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
     "workshop, is where the player gathers the wood and breaks the scrap car of the steps that "
     "follow its opening, and a zombie there turns those gathering steps into a fight";
-constexpr std::string_view kSelfFitting =
-    "the shipped panels that follow another element fit themselves on the screen (the info "
-    "widgets and tooltips go above or below what they follow); the speech bubbles and world "
-    "widgets stand on world canvases";
 constexpr std::string_view kSafeTexts =
     "the boot waits for the maker SDK before the first scene with a fixed text loads, so every "
     "shipped fixed text is made after it started, where the common LocalizedText serves; the "
@@ -208,11 +200,8 @@ constexpr std::string_view kLightsInTheDark =
     "shown or hidden while it is dark (the generator's repair ends the darkness itself)";
 constexpr std::string_view kTurnedByOwners =
     "the shipped turning UI is turned by its own owner (the loading curtains' indicator, the "
-    "reward dialog's rays), which this would repeat";
-constexpr std::string_view kAnimatorsOfOwners =
-    "every shipped animator is played by the component that drives it (a dialog, widget, popup, "
-    "objective reaction, lift or cinematic; the garage dialog's already on unscaled time): none "
-    "plays a clip of its own on showing";
+    "reward dialog's and the challenge rewards' rays), which this would repeat; the battle-pass "
+    "cells' rays show only for crate rewards, which no shipped pass level gives";
 
 // The makers' tools exist only in builds with the debug tools.
 #if ASHCAMP_DEBUG_TOOLS
@@ -251,10 +240,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CisternPump", kCistern},
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kPressedObjectives},
-    {"ClipPlayOnEnable", kAnimatorsOfOwners},
     {"CollisionTrigger", kTriggerKinds},
     {"ConstantRotation", kTurnedByOwners},
-    {"ConstrainToScreenSize", kSelfFitting},
     {"ConvertResourcesFromCourierObjective", kKinds},
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},
@@ -283,8 +270,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
-    {"ModularPopupSetDescription", kInformingPopups},
-    {"ModularPopupSetPrimaryIcon", kSprites},
     {"ModularPopupStartCinematic", kPopupCinematics},
     {"MoveMachinistOnAssemble", kMachinistWalk},
     {"MoveNpcOnAssemble", kNpcMovers},
@@ -307,14 +292,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "shipped yet"},
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducerDialogs},
-    {"OpenGasOffer",
-     "the one shipped screen that asks for gas, the boss requirements panel, has its own "
-     "get-more button with the same rule, which this button would repeat"},
     {"PilotGiveMapAction", kPilot},
     {"PilotLookMapAction", kPilot},
     {"PilotMapHandler", kPilot},
     {"PilotNpcSequence", kPilot},
-    {"PlayAnimationOnEnableUnscaledTime", kAnimatorsOfOwners},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
@@ -370,8 +351,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
-    {"TitleAndImageModularPopup", kInformingPopups},
-    {"TitleDescriptionImageModularPopup", kInformingPopups},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},

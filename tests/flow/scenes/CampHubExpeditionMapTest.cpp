@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/core/Log.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
@@ -37,6 +40,8 @@
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/core/IPlayerCalculatorFacade.h"
+#include "shop/offers/triggers/OfferButtons.h"
+#include "shop/paid/PaidGetResourceDialog.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "tests/flow/scenes/NestsLockedData.h"
 #include "ui/core/Button.h"
@@ -334,6 +339,12 @@ TEST_F(CampHubExpeditionMap, TheCampsHubNodeSaysYouAreHere) {
     EXPECT_EQ(Node(Zone::TrainCrash).ShownSprite(),
               "Sprites/ExpeditionMap/Zones/TrainCrash_Locked");
     EXPECT_TRUE(panel->youAreHereObject->ActiveSelf());
+    auto* pulse = panel->youAreHereObject->GetComponent<engine::AnimationPlayer>();
+    ASSERT_TRUE(pulse != nullptr && pulse->CurrentState() != nullptr);
+    EXPECT_EQ(pulse->CurrentClip()->name, "ExpeditionMapHubInfo_YouAreHerePulse");
+    const float pulsed = pulse->CurrentState()->Time();
+    Frames(10);
+    EXPECT_GT(pulse->CurrentState()->Time(), pulsed) << "the map pauses the game, not the pulse";
     EXPECT_FALSE(panel->enterHubContent->ActiveSelf());
     EXPECT_FALSE(panel->destinationObject->ActiveSelf());
     EXPECT_FALSE(panel->lockIcon->ActiveSelf());
@@ -427,6 +438,23 @@ TEST_F(CampHubExpeditionMap, TheMapShowsThePlayersCombatPowerWhenItOpens) {
     const int total = Project<IPlayerCalculatorFacade>().GetTotalCombatPower();
     EXPECT_GT(total, 0);
     EXPECT_EQ(combatPower->currentCombatPowerText->GetText(), std::to_string(total));
+}
+
+// The map's gas counter is the way to more gas: with 10, between the boss fight's 5 and the limit
+// of 20, a press on it offers to fill the tank up to the limit.
+TEST_F(CampHubExpeditionMap, APressOnTheMapsGasCounterOffersToFillTheTank) {
+    StartInCamp();
+    OpenMap();
+    auto* counter =
+        dynamic_cast<OpenGasOffer*>(map->currentGasText->gameObject()->GetComponent<Button>());
+    ASSERT_NE(counter, nullptr) << "placed on the map's gas counter";
+    log.Clear();
+    counter->ForceClick();
+    Frames(5);
+    EXPECT_TRUE(log.Contains("OpenGetMoreGasDialog(20, AD_ENTER_EXPEDITION_GET_MISSING_RESOURCE"));
+    auto* offer = SceneUi().GetDialog<PaidGetResourceDialog>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->IsActive());
 }
 
 }  // namespace
