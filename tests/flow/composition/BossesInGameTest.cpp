@@ -109,6 +109,22 @@ protected:
         introduction.trigger.Get()->OnTriggerEnter(
             *PlayerBehaviour::Instance()->GetComponent<engine::Collider>());
     }
+    // A hub player too tough to fall, walked into a fight at difficulty 1. Null when the fight
+    // or its boss did not come.
+    BossIntroduction* WalkInToughly(ExpeditionZoneName zone, EnemyType bossType) {
+        Boot();
+        if (!session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok()) {
+            ADD_FAILURE() << "the hub save was not stored";
+            return nullptr;
+        }
+        RunToHub();
+        BossIntroduction* introduction = EnterFight(zone, bossType, 1);
+        if (introduction != nullptr) {
+            PlayerBehaviour::Instance()->InitHealth(500000);
+            WalkIn(*introduction);
+        }
+        return introduction;
+    }
     void Run(float seconds) {
         session->RunUntil([] { return false; }, static_cast<int>(seconds * 60.0F), 1.0F / 60.0F);
     }
@@ -257,16 +273,11 @@ TEST_F(BossesInGame, TheTrainCrashFightPlacesTheTrainBossInItsArenaWhereItsWindm
 // corners, running at the player; the next fifth brings the next three, and a hit that crosses
 // no further fifth brings none.
 TEST_F(BossesInGame, TheTrainBossCallsThreeWalkersFromTheArenaCornersAtEachFifthOfItsHealth) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
-    RunToHub();
     BossIntroduction* introduction =
-        EnterFight(ExpeditionZoneName::TrainCrash, EnemyType::TrainBoss, 1);
+        WalkInToughly(ExpeditionZoneName::TrainCrash, EnemyType::TrainBoss);
     ASSERT_NE(introduction, nullptr);
     ActorEnemy& boss = *introduction->BossEnemy();
     PlayerBehaviour* player = PlayerBehaviour::Instance();
-    player->InitHealth(500000);
-    WalkIn(*introduction);
     auto& health = *boss.GetComponent<ActorHealth>();
     const auto adds = [&] {
         std::vector<ActorEnemy*> found;
@@ -311,16 +322,11 @@ TEST_F(BossesInGame, TheTrainBossCallsThreeWalkersFromTheArenaCornersAtEachFifth
 // player, the weapon bounces off the arena's walls twice, flies back and is in the boss's hand
 // again.
 TEST_F(BossesInGame, TheShoppingMallBossesWeaponRicochetsOffTheArenaWallsAndComesBackToItsHand) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
-    RunToHub();
     BossIntroduction* introduction =
-        EnterFight(ExpeditionZoneName::ShoppingMall, EnemyType::ShoppingMallBoss, 1);
+        WalkInToughly(ExpeditionZoneName::ShoppingMall, EnemyType::ShoppingMallBoss);
     ASSERT_NE(introduction, nullptr);
     ActorEnemy& boss = *introduction->BossEnemy();
     PlayerBehaviour* player = PlayerBehaviour::Instance();
-    player->InitHealth(500000);
-    WalkIn(*introduction);
     auto& health = *boss.GetComponent<ActorHealth>();
     health.TakeDamage(DamageArgs(health.MaxHealth() * 6 / 10, player, &health));
     health.SetDamageable(false);  // the player's own fire does not end the fight meanwhile

@@ -221,15 +221,6 @@ protected:
             << session->ActiveSceneName() << " " << session->ActiveStateName() << "\n"
             << Errors();
     }
-    std::string Errors() const {
-        std::string errors;
-        for (const auto& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Error) {
-                errors += entry.message + "\n";
-            }
-        }
-        return errors;
-    }
 };
 
 TEST_F(ExpeditionRun, TheSceneHoldsTheRunScreensAndTheFirstAttemptIsRecorded) {

@@ -31,6 +31,16 @@ Session::~Session() {
     std::filesystem::remove_all(folder);
 }
 
+std::string Session::Errors() const {
+    std::string errors;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        if (entry.level == engine::LogLevel::Error) {
+            errors += entry.message + "\n";
+        }
+    }
+    return errors;
+}
+
 void Session::StoreHubPlayer(const std::vector<std::string>& campCompleted) {
     GameSaveDataV2 record;
     record.completedLevel = 3;

@@ -57,6 +57,8 @@ protected:
     IUIManager& SceneUi();
     // What the scene's "LANGUAGE" label shows.
     std::string LanguageLabel();
+    // The error lines logged so far, one a line.
+    std::string Errors() const;
 
     engine::LogCapture log;
     std::filesystem::path folder;

@@ -130,15 +130,6 @@ protected:
         }
         return errors;
     }
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Error) {
-                errors += entry.message + "\n";
-            }
-        }
-        return errors;
-    }
 
     ObjectiveDialog* panel = nullptr;
     Objective* garage = nullptr;

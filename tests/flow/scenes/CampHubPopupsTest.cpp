@@ -193,15 +193,6 @@ protected:
             session->RunUntil([&] { return tapDialog->CurrentWidget() != nullptr; }, 300, kFrame))
             << Errors();
     }
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Error) {
-                errors += entry.message + "\n";
-            }
-        }
-        return errors;
-    }
 
     engine::GameObject* shed = nullptr;
     TapAnimationSequence* taps = nullptr;

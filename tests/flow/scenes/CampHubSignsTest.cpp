@@ -43,15 +43,6 @@ protected:
     std::string ShownIcon(const engine::Image& icon) {
         return icon.GetSprite() != nullptr ? icon.GetSprite()->name : std::string("none");
     }
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::LogEntry& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Error) {
-                errors += entry.message + "\n";
-            }
-        }
-        return errors;
-    }
 };
 
 TEST_F(CampHubSigns, TheNoticeBoardTellsHowTheCampIsRebuiltWhileThePlayerStandsByIt) {

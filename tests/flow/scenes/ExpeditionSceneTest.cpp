@@ -127,15 +127,6 @@ protected:
         return session->World().FindObjectOfType<ExpeditionLocationGenerator>();
     }
 
-    std::string Errors() const {
-        std::string errors;
-        for (const auto& entry : log.Entries()) {
-            if (entry.level == engine::LogLevel::Error) {
-                errors += entry.message + "\n";
-            }
-        }
-        return errors;
-    }
     static std::string Failure(const engine::Task<void>& task) {
         try {
             if (const std::exception_ptr error = task.Exception()) {
