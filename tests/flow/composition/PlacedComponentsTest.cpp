@@ -345,7 +345,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SpawnExplosionOnImpact",
      "no shipped projectile explodes: the one bomb, the train boss's bouncing bomb, leaves a "
      "lingering damage area where it lands (a blast beside it would hit the same spot twice), "
-     "the spit leaves its acid, the rock and the skull hit directly"},
+     "the spit leaves its acid, the rock, the skull and the ricochet's flying weapon hit "
+     "directly and the hook pulls"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
