@@ -9,6 +9,8 @@ namespace game {
 void RegisterWorldConfigTypes(engine::TypeRegistry& types) {
     types.Register<AssetCollectionConfig>("AssetCollectionConfig");
     types.Register<MapConfig>("MapConfig");
+    // A character that never fights, such as the camp's survivor.
+    types.Register<CharacterConfig>("CharacterConfig");
     types.Register<EnemyConfig2>("EnemyConfig2");
     types.Register<EnemyAbilityConfig>("EnemyAbilityConfig");
     types.Register<AttackEnemyAbilityConfig>("AttackEnemyAbilityConfig");

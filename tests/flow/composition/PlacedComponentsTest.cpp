@@ -104,9 +104,6 @@ constexpr std::string_view kTriggerKinds =
 constexpr std::string_view kLayoutElements =
     "it heightens a layout element, and layout elements are not a scene-file component: no "
     "shipped layout can hand it one";
-constexpr std::string_view kSimpleActors =
-    "the locomotion of actors that never fight: every shipped walking actor is an enemy or a "
-    "boss, whose AggresiveLocomotion adds the combat cycle";
 constexpr std::string_view kFonts =
     "it sets the overlay material of its text's font preset, and no shipped text names a font "
     "asset (all draw with the default font, which has no preset)";
@@ -150,7 +147,9 @@ constexpr std::string_view kPoolMarker =
     "placed by a scene file belongs to no pool";
 constexpr std::string_view kHubAnimationKinds =
     "the hub NPCs' walk to their working place: the camp's working NPCs walk by their own kinds, "
-    "the mechanic with the wrench, the enhancer by his script";
+    "the mechanic with the wrench, the machinist with the train, the enhancer by his script; the "
+    "merchant, whose table is the other repaired building, is animated by his own idle, help and "
+    "cheer clips, which a walking cycle on the same figure would fight";
 constexpr std::string_view kProducers =
     "the legacy producers of the camp's oil extractor and gas refinery, which the camp ships as "
     "converters: every start empties the producers' list (moving the two buildings' batches into "
@@ -228,7 +227,6 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
-    {"ActorLocomotion", kSimpleActors},
     {"AnimancerSequence", kPreviewSequences},
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
@@ -347,7 +345,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SpawnExplosionOnImpact",
      "no shipped projectile explodes: the one bomb, the train boss's bouncing bomb, leaves a "
      "lingering damage area where it lands (a blast beside it would hit the same spot twice), "
-     "the spit leaves its acid, the rock and the skull hit directly"},
+     "the spit leaves its acid, the rock, the skull and the ricochet's flying weapon hit "
+     "directly and the hook pulls"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},

@@ -8,6 +8,7 @@
 #include "audiofx/camera/CameraBehaviour.h"
 #include "audiofx/vfx/ParticleController.h"
 #include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorLocomotion.h"
 #include "combat/actors/ActorStunnable.h"
 #include "combat/actors/DropLootOnDeath.h"
 #include "combat/actors/IActorStats.h"
@@ -57,9 +58,14 @@ class CampHubYardFight : public session_test::HubStage {
 protected:
     void SetUp() override {
         StoreHubPlayer({"9a70fb47-9290-4312-b302-65202970b5a4"});  // past the garage door
-        engine::Random::InitState(47);
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
+        // The camp's survivor wanders on the same random numbers; set aside and seeded once the
+        // camp stands, the fight's draws follow the seed alone, however long the camp took.
+        auto* survivor = session->World().FindObjectOfType<ActorLocomotion>();
+        ASSERT_NE(survivor, nullptr);
+        survivor->gameObject()->SetActive(false);
+        engine::Random::InitState(47);
         player = PlayerBehaviour::Instance();
         ASSERT_NE(player, nullptr);
         auto* cameraBehaviour = dynamic_cast<CameraBehaviour*>(ICameraBehaviour::Instance());
