@@ -106,8 +106,15 @@ std::string ReadStep(const std::string& line, InputScript::Step& step) {
         }
     } else if (action == "touch-up") {
         step.action = InputScript::Action::TouchUp;
-    } else if (action == "tap") {
+    } else if (action == "tap" || action == "tap-at") {
         step.action = InputScript::Action::Tap;
+        step.position = Vector2(0.5F, 0.5F);
+        if (action == "tap-at" &&
+            (!ReadFloat(in, step.position.x) || !ReadFloat(in, step.position.y) ||
+             step.position.x < 0.0F || step.position.x > 1.0F || step.position.y < 0.0F ||
+             step.position.y > 1.0F)) {
+            return "tap-at needs an x and a y from 0 to 1 across the element, then its path";
+        }
         std::getline(in >> std::ws, step.axis);
         // A script saved with CRLF line ends, or trailing blanks, names the same element.
         step.axis.erase(step.axis.find_last_not_of(" \t\r") + 1);
@@ -195,16 +202,18 @@ const RectTransform* FindElement(const World& world, const std::string& path) {
     return nullptr;
 }
 
-InputScript::TapResult Tap(const World& world, const std::string& path) {
+// Touches the element at `across`: fractions of its width and height from its lower left.
+InputScript::TapResult Tap(const World& world, const std::string& path, Vector2 across) {
     const RectTransform* rect = FindElement(world, path);
     if (rect == nullptr) {
         return {path, std::nullopt};
     }
     const auto corners = rect->GetWorldCorners();
-    const Vector3 middle = (corners[0] + corners[2]) * 0.5F;
+    const Vector3 at =
+        corners[0] + (corners[3] - corners[0]) * across.x + (corners[1] - corners[0]) * across.y;
     const Canvas* canvas = Canvas::NearestCanvas(*rect);
     const Vector2 point = RectTransformUtility::WorldToScreenPoint(
-        canvas != nullptr ? canvas->EventCamera() : nullptr, middle);
+        canvas != nullptr ? canvas->EventCamera() : nullptr, at);
     Input::BeginTouch(kFinger, point);
     return {path, point};
 }
@@ -287,7 +296,7 @@ std::vector<InputScript::TapResult> InputScript::FeedAfterFrame(long long frame,
                 Input::SetAxis(step.axis, step.value);
                 break;
             case Action::Tap:
-                taps.push_back(Tap(world, step.axis));
+                taps.push_back(Tap(world, step.axis, step.position));
                 touching_[index] = taps.back().point.has_value();
                 break;
             case Action::TapLift:

@@ -24,6 +24,9 @@ class World;
 //                                  lifted after the next frame; the path names objects from a
 //                                  scene root down ("Canvas/Panel/Button"); "Name[n]" is
 //                                  the n-th (from 0) of same-named siblings
+//   <frame> tap-at <x> <y> <scene path>
+//                                  the same at x, y (0..1) across the element from its lower
+//                                  left, where another element covers its middle
 // Blank lines and lines starting with '#' are skipped. A step is fed after the frame of its
 // number has run, so the next frame reads it.
 class InputScript {
@@ -36,7 +39,7 @@ public:
     struct Step {
         long long frame = 0;
         Action action = Action::TouchDown;
-        Vector2 position;
+        Vector2 position;  // for a tap, the point across the element (0..1)
         std::string axis;  // for a tap, the element's path
         float value = 0.0F;
         std::size_t tap = 0;  // for a tap's lift, the index of its tap among the steps

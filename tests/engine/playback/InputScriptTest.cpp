@@ -39,6 +39,11 @@ TEST(InputScript, ALineThatDoesNotReadIsRefusedByFileAndLineWithNoSteps) {
         {"5 touch-move 1 nan", "s.input:1: touch-move needs a finite x and y"},
         {"5 touch-down 1 2px", "s.input:1: touch-down needs a finite x and y"},
         {"5 tap", "s.input:1: tap needs the path of a UI element"},
+        {"5 tap-at 0 0", "s.input:1: tap needs the path of a UI element"},
+        {"5 tap-at 0.5 Canvas/Button",
+         "s.input:1: tap-at needs an x and a y from 0 to 1 across the element, then its path"},
+        {"5 tap-at 0.5 1.25 Canvas/Button",
+         "s.input:1: tap-at needs an x and a y from 0 to 1 across the element, then its path"},
         {"5 axis Jump 1", "s.input:1: axis needs Horizontal or Vertical"},
         {"5 axis Vertical -1.01", "s.input:1: axis needs a value from -1 to 1"},
         {"5 jump", "s.input:1: unknown action \"jump\""},
@@ -149,7 +154,9 @@ TEST_F(InputScriptFeed, EachFrameFeedsItsStepsAndReportsItsTaps) {
         "11 touch-up\n"
         // Out of frame order, and with a CRLF line end: each lift still pairs with its own tap.
         "14 tap Canvas/Panel/Button\r\n"
-        "13 tap Canvas/Nowhere\n",
+        "13 tap Canvas/Nowhere\n"
+        // Aimed off the middle: a quarter across the second button, at its top edge.
+        "16 tap-at 0.25 1 Canvas/Panel/Button[1]\n",
         "s.input");
     ASSERT_EQ(script.Error(), "");
     using Tap = InputScript::TapResult;
@@ -180,6 +187,9 @@ TEST_F(InputScriptFeed, EachFrameFeedsItsStepsAndReportsItsTaps) {
         {{{"Canvas/Nowhere", none}}, {0, {}, TouchPhase::Began, 0, 0}},
         {{{"Canvas/Panel/Button", Vector2(660, 540)}}, {1, {660, 540}, TouchPhase::Began, 0, 0}},
         {{}, {1, {660, 540}, TouchPhase::Ended, 0, 0}},
+        {{{"Canvas/Panel/Button[1]", Vector2(1110, 480)}},
+         {1, {1110, 480}, TouchPhase::Began, 0, 0}},
+        {{}, {1, {1110, 480}, TouchPhase::Ended, 0, 0}},
     };
     for (long long frame = 0; frame < static_cast<long long>(std::size(frames)); ++frame) {
         SCOPED_TRACE(frame);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -245,6 +246,42 @@ TEST_F(ShippedData, EveryPlayableSceneHoldsItsJoystickAndFade) {
                                  "NoConnectionDialog", "NoConnectionFlyingDialog"}) {
             EXPECT_EQ(types.count(type), onHubs) << type;
         }
+    }
+}
+
+// The cameras tagged "MainCamera" in a tree.
+void CollectMainCameras(const engine::NodeSpec& node, std::vector<const engine::NodeSpec*>& found) {
+    if (node.tag == "MainCamera") {
+        found.push_back(&node);
+    }
+    for (const engine::NodeSpec& child : node.children) {
+        CollectMainCameras(child, found);
+    }
+}
+
+// Every playable scene tags its game camera as the main one: the world popups, floating texts,
+// bars and the spawners' sight checks project through it, and find nothing without it.
+TEST_F(ShippedData, EveryPlayableSceneTagsItsGameCameraAsTheMainOne) {
+    engine::AssetRegistry registry(kData);
+    ASSERT_TRUE(registry.Initialize());
+    for (const engine::CatalogEntry& entry : registry.Catalog().Entries()) {
+        if (entry.Kind() != engine::AssetKind::Scene ||
+            entry.address == Constants::BOOT_SCENE_NAME ||
+            entry.address == Constants::INTRO_SCENE_NAME) {
+            continue;
+        }
+        SCOPED_TRACE(entry.address);
+        const auto scene = registry.Load<const engine::Template>(entry.address);
+        ASSERT_NE(scene, nullptr);
+        std::vector<const engine::NodeSpec*> cameras;
+        for (const engine::NodeSpec& root : scene->Roots()) {
+            CollectMainCameras(root, cameras);
+        }
+        ASSERT_EQ(cameras.size(), 1U);
+        EXPECT_EQ(cameras[0]->ObjectName(), "GameCamera");
+        EXPECT_TRUE(
+            std::any_of(cameras[0]->components.begin(), cameras[0]->components.end(),
+                        [](const auto& component) { return component.type->name == "Camera"; }));
     }
 }
 

@@ -8,6 +8,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
@@ -95,6 +100,24 @@ protected:
         return std::string("MetalDetector_") + kHunt + "_" +
                Hunt()->TreasureHoleSetups()[static_cast<std::size_t>(hole)].guid;
     }
+    // The objects a tap at the middle of the element would hit, topmost first.
+    std::vector<engine::GameObject*> HitsAtMiddleOf(const engine::Component& element) {
+        std::vector<engine::GameObject*> hits;
+        const auto* rect = element.GetComponent<engine::RectTransform>();
+        const engine::EventSystem* events = engine::EventSystem::Current();
+        if (rect == nullptr || events == nullptr) {
+            ADD_FAILURE() << "no rectangle or no event system";
+            return hits;
+        }
+        const auto corners = rect->GetWorldCorners();
+        const engine::Canvas* canvas = engine::Canvas::NearestCanvas(*rect);
+        const engine::Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(
+            canvas != nullptr ? canvas->EventCamera() : nullptr, (corners[0] + corners[2]) * 0.5F);
+        for (const engine::RaycastResult& hit : events->RaycastAll(point)) {
+            hits.push_back(hit.gameObject.Get());
+        }
+        return hits;
+    }
     bool ShownText(const std::string& text) {
         for (InfoText* info : session->World().FindObjectsOfType<InfoText>(false)) {
             if (info->text && info->text->GetText() == text) {
@@ -177,6 +200,42 @@ TEST_F(CampHubTreasure, TheYardsThreeHolesAreDugWithTheDetectorAndPayOutOncePerS
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "FindTreasureObjective"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "TreasureHole"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "MetalDetectorWidget"));
+}
+
+// The detector and a hole's popup only display, but for the dig button: a tap on the
+// detector's distance or its lit bars, or on the popup's title or icon, goes through them to
+// what lies below (the popup's button, the joystick's area).
+TEST_F(CampHubTreasure, OnlyTheDigButtonOfTheDetectorAndThePopupCatchesATap) {
+    ASSERT_NO_FATAL_FAILURE(
+        Boot({kDoorObjective, kToolObjective, kGatherWood, kBreakScrapCar, kHoldYard}));
+    player->ToggleIndestructible(true);
+    FindTreasureObjective* hunt = RunningHunt();
+    ASSERT_NE(hunt, nullptr);
+    TreasureHole* hole = hunt->Treasures()[0].Get();
+    ASSERT_NE(hole, nullptr);
+    Stand(hole->transform()->Position() + engine::Vector3(1.0F, 0.0F, 0.0F));
+    Frames(30);
+    MetalDetectorWidget* detector = hunt->Widget();
+    ASSERT_NE(detector, nullptr);
+    auto* popup = dynamic_cast<DefaultBaseModularPopup*>(
+        hole->GetComponent<ModularPopupDisplay>()->ModularPopup());
+    ASSERT_TRUE(popup != nullptr && popup->gameObject()->ActiveSelf());
+
+    std::vector<const engine::Component*> shown = {
+        detector->distanceText.Get(), popup->titleText.Get(), popup->primaryIcon.Get()};
+    for (const auto& bar : detector->bars) {
+        ASSERT_TRUE(bar->gameObject()->ActiveSelf()) << "every bar lit next to the hole";
+        shown.push_back(bar.Get());
+    }
+    for (const engine::Component* element : shown) {
+        ASSERT_NE(element, nullptr);
+        SCOPED_TRACE(element->gameObject()->Name());
+        const std::vector<engine::GameObject*> hits = HitsAtMiddleOf(*element);
+        EXPECT_THAT(hits, ::testing::Not(::testing::Contains(element->gameObject())));
+        EXPECT_FALSE(hits.empty()) << "the joystick's area lies below everything";
+    }
+    const std::vector<engine::GameObject*> onButton = HitsAtMiddleOf(*popup->PrimaryButton());
+    EXPECT_THAT(onButton, ::testing::Contains(popup->PrimaryButton()->gameObject()));
 }
 
 }  // namespace
