@@ -63,9 +63,6 @@ constexpr std::string_view kOtherHubs =
 constexpr std::string_view kHubRescueKills =
     "it counts the zombies around an NPC trapped in a hub (the hub rescue's kill counter), and no "
     "shipped camp chunk holds a hub rescue";
-constexpr std::string_view kRepairSteps =
-    "a step for one resource placed into a building under repair: every shipped repair step (the "
-    "garage door, the bunker's generator, the tutorial zone's truck) asks for the whole repair";
 constexpr std::string_view kBreakSteps =
     "a step done by breaking any one of several resources: every shipped break step names its "
     "one resource (the camp's scrap car, the tutorial zone's bush and barrier)";
@@ -84,9 +81,6 @@ constexpr std::string_view kPopupCinematics =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
     "bunker's first-entry zone, the tutorial gates' leave dialog, the combat-weapon pickup, the "
     "drives' car triggers); no shipped world popup leads into a cinematic";
-constexpr std::string_view kResourceRain =
-    "no shipped building's claim rains resources: the camp's claims give what was built, and "
-    "the resource and amount of a rain would be new balance";
 constexpr std::string_view kNpcMovers =
     "the NPC movers' common base: scenes place its mechanic (the garage door's) or machinist "
     "kind";
@@ -246,7 +240,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},
     {"CourierRoomDoorHandler", kCourier},
-    {"DeliverResourceObjective", kRepairSteps},
     {"DestroyObjectLevelEvent", kStoryLevels},
     {"DestroyOneOfObjectsObjective", kBreakSteps},
     {"DisableCameraLogic", kSecondaryCameras},
@@ -260,7 +253,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionUniqueItemButtonWidget", kUniqueItemRequirements},
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducerDialogs},
-    {"GiveResourceOnAssemble", kResourceRain},
     {"GuardsNpcSequence", kGuards},
     {"HermitNpcSequence", kHermit},
     {"HidableUi", kShownByNone},
@@ -335,10 +327,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SkipTradePopup", kTradeSkips},
     {"SkipWithGemsButton", kTradeSkips},
     {"SmallProduceDialog", kProducerDialogs},
-    {"SpawnEnemiesOnBuildingAssemble",
-     "no shipped building sends enemies when assembled: the garage door is assembled from the "
-     "first minutes on, the scavengers' bike belongs to their chain and the bunker generator "
-     "stands in the bunker, which has no navigation grid for enemies"},
     {"SpawnEnemiesOnObjectiveCompleted",
      "it has no effect (its spawn step is empty), so no placement would show"},
     {"SpawnEnemyOnObjectiveStart",
