@@ -19,6 +19,7 @@ inline constexpr const char* kWaterValveObjective = "3d2fd3ab-1d15-4049-91e2-774
 inline constexpr const char* kMetalTradeObjective = "a75dfe3a-5bf0-4df8-85fa-c695944496ca";
 inline constexpr const char* kMechanicDeliveryObjective = "e35e45f0-9453-4f07-a1d7-8ca2d2c318e6";
 inline constexpr const char* kTruckLevelObjective = "9c0fcf08-e783-40ec-98b1-9d8c584f7493";
+inline constexpr const char* kDepotRubbleObjective = "ccca9924-51d1-43f2-b0b4-c0a67cb490a7";
 inline constexpr const char* kDepotPlanksObjective = "af96234e-8bb7-4ecc-86b3-fafb45b415b6";
 inline constexpr const char* kDepotRepairObjective = "e38090af-0f5a-4737-9d02-9d51363ccdd2";
 inline constexpr const char* kCurrentZoneObjective = "5b0e7c2a-94d1-4f63-a8e5-3c71d2f90b46";
@@ -73,9 +74,16 @@ inline std::vector<std::string> StoryToTheDepot() {
     return done;
 }
 
+// The story done up to the supply depot's planks: its rubble cleared too.
+inline std::vector<std::string> StoryToTheDepotsPlanks() {
+    std::vector<std::string> done = StoryToTheDepot();
+    done.push_back(kDepotRubbleObjective);
+    return done;
+}
+
 // The story done up to the levels of the zones: the supply depot's planks and repair too.
 inline game::GameSaveDataV2 PlayerAtTheLevels() {
-    std::vector<std::string> done = StoryToTheDepot();
+    std::vector<std::string> done = StoryToTheDepotsPlanks();
     done.insert(done.end(), {kDepotPlanksObjective, kDepotRepairObjective});
     return CampPlayerWith(done);
 }

@@ -63,9 +63,6 @@ constexpr std::string_view kOtherHubs =
 constexpr std::string_view kHubRescueKills =
     "it counts the zombies around an NPC trapped in a hub (the hub rescue's kill counter), and no "
     "shipped camp chunk holds a hub rescue";
-constexpr std::string_view kBreakSteps =
-    "a step done by breaking any one of several resources: every shipped break step names its "
-    "one resource (the camp's scrap car, the tutorial zone's bush and barrier)";
 constexpr std::string_view kStoryLevels =
     "a story level that ends with a resource's death: the shipped story levels end with their "
     "objectives (the camp's garage door and tool, the tutorial zone's gun)";
@@ -241,7 +238,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierNpcSequence", kCourier},
     {"CourierRoomDoorHandler", kCourier},
     {"DestroyObjectLevelEvent", kStoryLevels},
-    {"DestroyOneOfObjectsObjective", kBreakSteps},
     {"DisableCameraLogic", kSecondaryCameras},
     {"DisableObjectsWhileCinematicActive", kCinematicScenery},
     {"EnterHubObjective", kOtherHubs},

@@ -140,7 +140,7 @@ TEST_F(CampStoryExpeditions, PastTheValveTheCampAsksForTheTruckAtLevelTwo) {
     EXPECT_TRUE(CurrentIs(kTruckLevelObjective)) << "a waited-out objective is not a level";
 
     ASSERT_TRUE(Project<IGarageObjectivesService>().TryClaimObjective(0, 1));
-    ASSERT_TRUE(CurrentIs(camp_story_end::kDepotPlanksObjective)) << CurrentId();
+    ASSERT_TRUE(CurrentIs(camp_story_end::kDepotRubbleObjective)) << CurrentId();
     EXPECT_THAT(CampCompleted(), ::testing::Contains(kTruckLevelObjective));
 }
 

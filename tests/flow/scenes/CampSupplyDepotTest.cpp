@@ -20,10 +20,12 @@
 #include "persistence/records/Resource.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "tests/support/CampStoryEnd.h"
+#include "world/destructibles/ResourceBehaviour.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 
-// The supply depot, on the shipped camp: past the truck's level 2 the story asks for its planks,
-// then for its whole repair, whose claim rains gas and brings walkers out of the ruins around it.
+// The supply depot, on the shipped camp: past the truck's level 2 the story asks for its rubble
+// cleared, its planks, then its whole repair, whose claim rains gas and brings walkers out of
+// the ruins around it.
 
 // Named apart from the other camp tests the build may compile beside it.
 namespace game::camp_supply_depot {
@@ -102,11 +104,29 @@ TEST_F(CampSupplyDepot, BeforeItsStepTheDepotTakesNoRepair) {
     EXPECT_FALSE(Depot().CanBeShownInMap());
 }
 
+// Past the truck's level the depot's rubble is asked for: breaking any one of its three piles
+// clears it, the others left standing, and the planks are asked for next.
+TEST_F(CampSupplyDepot, BreakingAnyOneOfTheRubblePilesClearsTheWay) {
+    ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::StoryToTheDepot()));
+    ASSERT_TRUE(CurrentIs(camp_story_end::kDepotRubbleObjective));
+    EXPECT_EQ(CurrentStep()->Name(), "Clear the rubble by the supply depot");
+    auto* broken = Named<ResourceBehaviour>("SupplyDepotRubble B");
+    auto* standing = Named<ResourceBehaviour>("SupplyDepotRubble A");
+    ASSERT_NE(broken, nullptr);
+    ASSERT_NE(standing, nullptr);
+    Frames(60);
+    EXPECT_TRUE(CurrentIs(camp_story_end::kDepotRubbleObjective)) << "nothing broken yet";
+
+    broken->TakeDamage(DamageArgs(broken->MaxHealth(), nullptr, broken));
+    ASSERT_TRUE(CurrentIs(kDepotPlanksObjective));
+    EXPECT_GT(standing->CurrentHealth(), 0) << "one pile is enough";
+}
+
 // The planks step counts the planks placed into the depot and is done at all 10; the repair
 // step then asks for the rest, and its claim rains 10 gas into the inventory, sends the depot's
 // three walkers and moves the story on to the zones' levels.
 TEST_F(CampSupplyDepot, ThePlanksThenTheRepairWhoseClaimRainsGasAndBringsWalkers) {
-    ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::StoryToTheDepot()));
+    ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::StoryToTheDepotsPlanks()));
     ASSERT_TRUE(CurrentIs(kDepotPlanksObjective));
     EXPECT_EQ(CurrentStep()->Name(), "Put 10 planks into the supply depot");
     EXPECT_EQ(CurrentStep()->GetPointsRequirement(), 10);
@@ -138,7 +158,7 @@ TEST_F(CampSupplyDepot, ThePlanksThenTheRepairWhoseClaimRainsGasAndBringsWalkers
 // A depot repaired in an earlier visit sends its walkers again at each load while they live,
 // and rains nothing more; once they are killed their spots are gone for good.
 TEST_F(CampSupplyDepot, ItsWalkersComeBackAtEachLoadUntilTheyAreKilled) {
-    ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::StoryToTheDepot()));
+    ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::StoryToTheDepotsPlanks()));
     Place("WoodenPlank", 10);
     Place("Wood", 20);
     Depot().StartAction();
