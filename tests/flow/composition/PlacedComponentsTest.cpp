@@ -83,9 +83,10 @@ constexpr std::string_view kNpcMovers =
     "kind";
 constexpr std::string_view kComingSoon =
     "no shipped building stands for content to come: each claim in the camp opens what it "
-    "built";
+    "built (the supply depot's rains its gas and lets out its walkers)";
 constexpr std::string_view kClaimTeleports =
-    "no shipped building's claim moves the player: each is claimed where the player stands";
+    "no shipped building's claim moves the player: each is claimed where the player stands, and "
+    "the supply depot's walkers come for the player there";
 constexpr std::string_view kPanelEntries =
     "the HUD panels' entries' common base: every shipped entry names its own kind (the feature, "
     "offer and travel buttons)";
