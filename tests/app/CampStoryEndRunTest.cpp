@@ -87,8 +87,9 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
 
 // A player back in the camp from the zombie nests: the panel asks for the fuse box; past the
 // circuit panel, for the water valve; past the valve, for 10 Metal got by trading, then for the
-// mechanic's Metal and the truck at level 2.
-TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruck) {
+// mechanic's Metal and the truck at level 2; past the truck, for the supply depot's rubble, its
+// planks, then its whole repair.
+TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruckAndTheDepot) {
     struct Case {
         const char* player;
         std::vector<std::string> done;
@@ -97,6 +98,8 @@ TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruck) 
     std::vector<std::string> pastThePanel = camp_story_end::kStoryToTheNests;
     pastThePanel.insert(pastThePanel.end(), {camp_story_end::kFuseBoxObjective,
                                              camp_story_end::kCircuitPanelObjective});
+    std::vector<std::string> depotPlanked = camp_story_end::StoryToTheDepotsPlanks();
+    depotPlanked.push_back(camp_story_end::kDepotPlanksObjective);
     const std::vector<Case> cases = {
         {"back from the nests", camp_story_end::kStoryToTheNests, "Repair the fuse box 0/1"},
         {"past the circuit panel", pastThePanel, "Adjust the water valve 0/1"},
@@ -104,6 +107,12 @@ TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruck) 
         {"past the Metal trade", camp_story_end::StoryToTheMechanic(),
          "Bring the mechanic 10 Metal 0/1"},
         {"past the mechanic", camp_story_end::StoryToTheTruck(), "Bring the truck to level 2 1/2"},
+        {"past the truck's level", camp_story_end::StoryToTheDepot(),
+         "Clear the rubble by the supply depot 0/1, Level 1"},
+        {"past the depot's rubble", camp_story_end::StoryToTheDepotsPlanks(),
+         "Put 10 planks into the supply depot 0/10"},
+        {"past the depot's planks", depotPlanked,
+         "Repair the supply depot 0/1, WoodenPlank missing 10, Wood missing 20"},
     };
     for (const Case& player : cases) {
         SCOPED_TRACE(player.player);

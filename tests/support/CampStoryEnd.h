@@ -19,6 +19,9 @@ inline constexpr const char* kWaterValveObjective = "3d2fd3ab-1d15-4049-91e2-774
 inline constexpr const char* kMetalTradeObjective = "a75dfe3a-5bf0-4df8-85fa-c695944496ca";
 inline constexpr const char* kMechanicDeliveryObjective = "e35e45f0-9453-4f07-a1d7-8ca2d2c318e6";
 inline constexpr const char* kTruckLevelObjective = "9c0fcf08-e783-40ec-98b1-9d8c584f7493";
+inline constexpr const char* kDepotRubbleObjective = "ccca9924-51d1-43f2-b0b4-c0a67cb490a7";
+inline constexpr const char* kDepotPlanksObjective = "af96234e-8bb7-4ecc-86b3-fafb45b415b6";
+inline constexpr const char* kDepotRepairObjective = "e38090af-0f5a-4737-9d02-9d51363ccdd2";
 inline constexpr const char* kCurrentZoneObjective = "5b0e7c2a-94d1-4f63-a8e5-3c71d2f90b46";
 inline constexpr const char* kExpeditionsObjective = "e7a4f190-2c3b-4d8e-9f56-81b0a6c3d2e7";
 inline constexpr const char* kTruckUpgradesObjective = "72a86db4-d197-403d-8a9d-f0bdad0ccfd9";
@@ -64,10 +67,24 @@ inline std::vector<std::string> StoryToTheTruck() {
     return done;
 }
 
-// The story done up to the levels of the zones: the truck brought to level 2 too.
-inline game::GameSaveDataV2 PlayerAtTheLevels() {
+// The story done up to the supply depot: the truck brought to level 2 too.
+inline std::vector<std::string> StoryToTheDepot() {
     std::vector<std::string> done = StoryToTheTruck();
     done.push_back(kTruckLevelObjective);
+    return done;
+}
+
+// The story done up to the supply depot's planks: its rubble cleared too.
+inline std::vector<std::string> StoryToTheDepotsPlanks() {
+    std::vector<std::string> done = StoryToTheDepot();
+    done.push_back(kDepotRubbleObjective);
+    return done;
+}
+
+// The story done up to the levels of the zones: the supply depot's planks and repair too.
+inline game::GameSaveDataV2 PlayerAtTheLevels() {
+    std::vector<std::string> done = StoryToTheDepotsPlanks();
+    done.insert(done.end(), {kDepotPlanksObjective, kDepotRepairObjective});
     return CampPlayerWith(done);
 }
 

@@ -63,12 +63,6 @@ constexpr std::string_view kOtherHubs =
 constexpr std::string_view kHubRescueKills =
     "it counts the zombies around an NPC trapped in a hub (the hub rescue's kill counter), and no "
     "shipped camp chunk holds a hub rescue";
-constexpr std::string_view kRepairSteps =
-    "a step for one resource placed into a building under repair: every shipped repair step (the "
-    "garage door, the bunker's generator, the tutorial zone's truck) asks for the whole repair";
-constexpr std::string_view kBreakSteps =
-    "a step done by breaking any one of several resources: every shipped break step names its "
-    "one resource (the camp's scrap car, the tutorial zone's bush and barrier)";
 constexpr std::string_view kStoryLevels =
     "a story level that ends with a resource's death: the shipped story levels end with their "
     "objectives (the camp's garage door and tool, the tutorial zone's gun)";
@@ -84,17 +78,15 @@ constexpr std::string_view kPopupCinematics =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
     "bunker's first-entry zone, the tutorial gates' leave dialog, the combat-weapon pickup, the "
     "drives' car triggers); no shipped world popup leads into a cinematic";
-constexpr std::string_view kResourceRain =
-    "no shipped building's claim rains resources: the camp's claims give what was built, and "
-    "the resource and amount of a rain would be new balance";
 constexpr std::string_view kNpcMovers =
     "the NPC movers' common base: scenes place its mechanic (the garage door's) or machinist "
     "kind";
 constexpr std::string_view kComingSoon =
     "no shipped building stands for content to come: each claim in the camp opens what it "
-    "built";
+    "built (the supply depot's rains its gas and lets out its walkers)";
 constexpr std::string_view kClaimTeleports =
-    "no shipped building's claim moves the player: each is claimed where the player stands";
+    "no shipped building's claim moves the player: each is claimed where the player stands, and "
+    "the supply depot's walkers come for the player there";
 constexpr std::string_view kPanelEntries =
     "the HUD panels' entries' common base: every shipped entry names its own kind (the feature, "
     "offer and travel buttons)";
@@ -244,9 +236,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},
     {"CourierRoomDoorHandler", kCourier},
-    {"DeliverResourceObjective", kRepairSteps},
     {"DestroyObjectLevelEvent", kStoryLevels},
-    {"DestroyOneOfObjectsObjective", kBreakSteps},
     {"DisableCameraLogic", kSecondaryCameras},
     {"DisableObjectsWhileCinematicActive", kCinematicScenery},
     {"EnterHubObjective", kOtherHubs},
@@ -258,7 +248,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionUniqueItemButtonWidget", kUniqueItemRequirements},
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducerDialogs},
-    {"GiveResourceOnAssemble", kResourceRain},
     {"GuardsNpcSequence", kGuards},
     {"HermitNpcSequence", kHermit},
     {"HidableUi", kShownByNone},
@@ -333,10 +322,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SkipTradePopup", kTradeSkips},
     {"SkipWithGemsButton", kTradeSkips},
     {"SmallProduceDialog", kProducerDialogs},
-    {"SpawnEnemiesOnBuildingAssemble",
-     "no shipped building sends enemies when assembled: the garage door is assembled from the "
-     "first minutes on, the scavengers' bike belongs to their chain and the bunker generator "
-     "stands in the bunker, which has no navigation grid for enemies"},
     {"SpawnEnemiesOnObjectiveCompleted",
      "it has no effect (its spawn step is empty), so no placement would show"},
     {"SpawnEnemyOnObjectiveStart",

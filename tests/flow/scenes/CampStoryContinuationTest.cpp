@@ -345,7 +345,9 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
     std::vector<std::string> story = kCampStory;
     story.insert(story.end(),
                  {kFuseBox, kCircuitPanel, kWaterValve, kMetalTrade, kMechanicDelivery, kTruckLevel,
-                  kCompleteCurrentZone, kCompleteExpeditions, kTruckUpgrades});
+                  camp_story_end::kDepotRubbleObjective, camp_story_end::kDepotPlanksObjective,
+                  camp_story_end::kDepotRepairObjective, kCompleteCurrentZone, kCompleteExpeditions,
+                  kTruckUpgrades});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();

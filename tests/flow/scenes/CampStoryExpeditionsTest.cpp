@@ -126,7 +126,8 @@ TEST_F(CampStoryExpeditions, PastItsMiniGamesTheCampAsksForTheLevelsOfEachZoneIn
 }
 
 // Past the water valve the story asks for the truck at level 2, counted from its first level,
-// and the claim of the garage objective that levels it up moves the story on to the zones.
+// and the claim of the garage objective that levels it up moves the story on to the supply
+// depot.
 TEST_F(CampStoryExpeditions, PastTheValveTheCampAsksForTheTruckAtLevelTwo) {
     ASSERT_NO_FATAL_FAILURE(
         StartInCamp(camp_story_end::CampPlayerWith(camp_story_end::StoryToTheTruck()),
@@ -139,7 +140,7 @@ TEST_F(CampStoryExpeditions, PastTheValveTheCampAsksForTheTruckAtLevelTwo) {
     EXPECT_TRUE(CurrentIs(kTruckLevelObjective)) << "a waited-out objective is not a level";
 
     ASSERT_TRUE(Project<IGarageObjectivesService>().TryClaimObjective(0, 1));
-    ASSERT_TRUE(CurrentIs(kCurrentZoneObjective)) << CurrentId();
+    ASSERT_TRUE(CurrentIs(camp_story_end::kDepotRubbleObjective)) << CurrentId();
     EXPECT_THAT(CampCompleted(), ::testing::Contains(kTruckLevelObjective));
 }
 
