@@ -181,7 +181,8 @@ constexpr std::string_view kCinematicScenery =
     "cinematics end in a scene load, and the first weapon's ends in its fight";
 constexpr std::string_view kCinematicLoads =
     "the shipped cinematics that end in a scene load load it themselves (the tutorial gates, the "
-    "drives' car cinematics)";
+    "drives' car cinematics), and the camp's shots (the garage door, the bunker, the workshop "
+    "gate, the lookout's tour) hand the camp back; leaving the camp is the map's drive";
 constexpr std::string_view kSceneEventsOnly =
     "its one operation is for events bound in a scene, and scene files bind no events: no game "
     "code calls it";
