@@ -74,10 +74,6 @@ constexpr std::string_view kStoryResourcesSpent =
     "no shipped step hands out a resource meant only for itself that must go once it is done: the "
     "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
     "the like)";
-constexpr std::string_view kPopupCinematics =
-    "every shipped cinematic has its own starter (the garage door's objective trigger, the "
-    "bunker's first-entry zone, the tutorial gates' leave dialog, the combat-weapon pickup, the "
-    "drives' car triggers); no shipped world popup leads into a cinematic";
 constexpr std::string_view kNpcMovers =
     "the NPC movers' common base: scenes place its mechanic (the garage door's) or machinist "
     "kind";
@@ -169,20 +165,15 @@ constexpr std::string_view kFloatingTextKinds =
     "the floating texts' common base: scenes place its damage, currency and pulse kinds";
 constexpr std::string_view kCharacterBodies =
     "the dressed figures' common base: templates place its equipment-preview and race-bot kinds";
-constexpr std::string_view kCinematicStarts =
-    "every shipped cinematic has its own starter (the garage door's objective trigger, the "
-    "bunker's first-entry zone, the tutorial gates' leave dialog, the combat-weapon pickup, the "
-    "drives' car triggers), and no shipped resource's breaking has a shot of its own to play";
 constexpr std::string_view kCinematicScenery =
-    "a second switch of objects around a cinematic: the garage door's hides its open door by its "
-    "handler and leaves its end state to the door objective's reactions (which also hold after a "
-    "load), the tutorial gates hide their truck themselves, and the first weapon's and the "
-    "drives' cinematics have nothing standing in their shots";
+    "a switch at a shot's end that a load forgets: the garage door's end state is kept by the "
+    "door objective's reactions (which also hold after a load), the broken workshop gate keeps "
+    "its own saved state, the lookout's tour changes nothing, the tutorial gates and the drives' "
+    "cinematics end in a scene load, and the first weapon's ends in its fight";
 constexpr std::string_view kCinematicLoads =
     "the shipped cinematics that end in a scene load load it themselves (the tutorial gates, the "
-    "drives' car cinematics)";
-constexpr std::string_view kCinematicTeleport =
-    "no shipped cinematic moves the player: the tutorial departure ends in a scene load";
+    "drives' car cinematics), and the camp's shots (the garage door, the bunker, the workshop "
+    "gate, the lookout's tour) hand the camp back; leaving the camp is the map's drive";
 constexpr std::string_view kSceneEventsOnly =
     "its one operation is for events bound in a scene, and scene files bind no events: no game "
     "code calls it";
@@ -238,7 +229,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierRoomDoorHandler", kCourier},
     {"DestroyObjectLevelEvent", kStoryLevels},
     {"DisableCameraLogic", kSecondaryCameras},
-    {"DisableObjectsWhileCinematicActive", kCinematicScenery},
     {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},
     {"ExpandableInternetButton", kPanelEntries},
@@ -257,7 +247,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
-    {"ModularPopupStartCinematic", kPopupCinematics},
     {"MoveMachinistOnAssemble", kMachinistWalk},
     {"MoveNpcOnAssemble", kNpcMovers},
     {"MovieStudioBossIntroduction", kAirport},
@@ -298,7 +287,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "it sends the player to a missing NPC's expedition level; the one NPC the camp misses, the "
      "scavenger, is reached by the tap on his rescue objective in the panel, which this would "
      "repeat"},
-    {"ResourceDeathCinematicsTrigger", kCinematicStarts},
     {"RespawnOnPlayerDeath",
      "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "
      "camp clears the camp of enemies; expedition points are filled by the spawning service"},
@@ -334,7 +322,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "directly and the hook pulls"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
-    {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},

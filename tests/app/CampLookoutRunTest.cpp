@@ -1,0 +1,39 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "persistence/records/GameSaveDataV2.h"
+#include "tests/app/AshcampRun.h"
+#include "tests/support/HarvestRuns.h"
+
+namespace camp_lookout_run {
+
+using app_test::RunAshcamp;
+using app_test::RunResult;
+using app_test::SaveFolder;
+
+constexpr const char* kEnhancerStep = "6636e547-8313-4e6a-b21b-d5d755bfff93";
+constexpr int kFrames = 1000;
+const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/CampLookout.input";
+
+// A camp player in free play walks to the camp's lookout and takes its "Look around": the tour
+// over the camp plays, the player lands at the lookout's foot, and the run goes on unharmed.
+TEST(CampLookoutRun, TheLookoutsButtonPlaysItsTourAndSetsThePlayerDownAtItsFoot) {
+    SaveFolder save;
+    game::GameSaveDataV2 player = harvest_runs::CampStoryPlayer();
+    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kEnhancerStep);
+    save.StoreRecord(player);
+
+    const RunResult played = RunAshcamp(save, kFrames, {}, kScript);
+
+    ASSERT_EQ(played.exitCode, 0) << played.log;
+    EXPECT_TRUE(played.errors.empty()) << played.log;
+    EXPECT_EQ(played.taps.size(), 4U) << "two pages, the enhancer's close and the lookout's popup";
+    EXPECT_EQ(played.cinematics, std::vector<std::string>{"CampLookoutTour"});
+    EXPECT_THAT(played.teleports, ::testing::Contains("-5.0 18.0"))
+        << ::testing::PrintToString(played.teleports);
+}
+
+}  // namespace camp_lookout_run

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "objectives/cinematics/Cinematic.h"
+#include "objectives/cinematics/ICinematicsService.h"
+#include "tests/flow/scenes/HubStage.h"
+#include "tests/support/CampObjectivesRuns.h"
+#include "ui/core/Button.h"
+#include "ui/input/IInputService.h"
+#include "ui/popups/ModularPopupDisplay.h"
+#include "ui/popups/ModularPopupKinds.h"
+
+namespace game {
+namespace {
+
+class CampHubLookout : public session_test::HubStage {
+protected:
+    DefaultBaseModularPopup* Popup() {
+        auto* display = Named<ModularPopupDisplay>("CampLookout");
+        return display != nullptr ? dynamic_cast<DefaultBaseModularPopup*>(display->ModularPopup())
+                                  : nullptr;
+    }
+};
+
+// Stood at, the camp's lookout offers a look around: its button hides the popup and plays a
+// camera tour over the camp with the lookout's roof out of the shot; the player comes down at
+// the lookout's foot, out of its popup's reach, and gets the game back with the roof in place.
+TEST_F(CampHubLookout, ItsButtonPlaysATourOverTheCampWithoutTheRoofInTheShot) {
+    ASSERT_NO_FATAL_FAILURE(Boot({camp_runs::kDoorObjective}));
+    ICinematicsService& cinematics = Project<ICinematicsService>();
+    std::vector<std::string> played;
+    const engine::ScopedSubscription started(cinematics.OnCinematicStart(), [&](Cinematic& c) {
+        played.push_back(c.gameObject()->Name());
+    });
+    DefaultBaseModularPopup* popup = Popup();
+    auto* roof = Named<engine::Transform>("LookoutRoof");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(roof, nullptr);
+    ASSERT_NE(Named<engine::Transform>("LookoutFoot"), nullptr);
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf()) << "hidden until the player comes by";
+
+    Stand(Named<engine::Transform>("CampLookout")->Position());
+    ASSERT_TRUE(popup->gameObject()->ActiveSelf());
+    EXPECT_EQ(popup->titleText->GetText(), "Camp lookout");
+    EXPECT_EQ(popup->PrimaryButton()->GetText(), "Look around");
+    EXPECT_TRUE(played.empty()) << "nothing plays before the press";
+    popup->PrimaryButton()->ForceClick();
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    ASSERT_TRUE(session->RunUntil([&] { return !played.empty(); }, 60, kFrame));
+    EXPECT_EQ(played, std::vector<std::string>{"CampLookoutTour"});
+    EXPECT_FALSE(roof->gameObject()->ActiveSelf()) << "the roof is out of the tour's shot";
+    const engine::Transform* foot = Named<engine::Transform>("LookoutFoot");
+    EXPECT_LT(engine::Vector3::Distance(player->transform()->Position(), foot->Position()), 0.1F);
+    EXPECT_GT(engine::Vector3::Dot(player->transform()->Forward(), foot->Forward()), 0.99F)
+        << "facing the camp";
+    EXPECT_FALSE(Project<IInputService>().Enabled());
+
+    ASSERT_TRUE(session->RunUntil([&] { return !cinematics.IsShowingCinematic(); }, 600, kFrame));
+    EXPECT_TRUE(roof->gameObject()->ActiveSelf());
+    EXPECT_TRUE(Project<IInputService>().Enabled());
+    EXPECT_LT(engine::Vector3::Distance(player->transform()->Position(), foot->Position()), 0.1F);
+    Frames(30);
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf()) << "the foot is out of the popup's reach";
+    EXPECT_EQ(played.size(), 1U);
+}
+
+}  // namespace
+}  // namespace game
