@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/records/BaseScriptableObject.h"
@@ -216,21 +218,29 @@ void CollectComponentTypes(const engine::NodeSpec& node, std::multiset<std::stri
     }
 }
 
+// Every playable scene of the catalog (the boot and intro scenes hold no play), by address.
+std::vector<std::pair<std::string, std::shared_ptr<const engine::Template>>> PlayableScenes() {
+    engine::AssetRegistry registry(kData);
+    EXPECT_TRUE(registry.Initialize());
+    std::vector<std::pair<std::string, std::shared_ptr<const engine::Template>>> scenes;
+    for (const engine::CatalogEntry& entry : registry.Catalog().Entries()) {
+        if (entry.Kind() == engine::AssetKind::Scene &&
+            entry.address != Constants::BOOT_SCENE_NAME &&
+            entry.address != Constants::INTRO_SCENE_NAME) {
+            scenes.emplace_back(entry.address,
+                                registry.Load<const engine::Template>(entry.address));
+        }
+    }
+    return scenes;
+}
+
 // Every playable scene holds one joystick dialog with its joystick, the event system that
 // hands it the touches, and its own gameplay fade; hubs add the settings stand-in with the
 // language, cloud-save and connection panels.
 TEST_F(ShippedData, EveryPlayableSceneHoldsItsJoystickAndFade) {
     const std::set<std::string> hubs = {"CampHub", "TutorialZone"};
-    engine::AssetRegistry registry(kData);
-    ASSERT_TRUE(registry.Initialize());
-    for (const engine::CatalogEntry& entry : registry.Catalog().Entries()) {
-        if (entry.Kind() != engine::AssetKind::Scene ||
-            entry.address == Constants::BOOT_SCENE_NAME ||
-            entry.address == Constants::INTRO_SCENE_NAME) {
-            continue;
-        }
-        SCOPED_TRACE(entry.address);
-        const auto scene = registry.Load<const engine::Template>(entry.address);
+    for (const auto& [address, scene] : PlayableScenes()) {
+        SCOPED_TRACE(address);
         ASSERT_NE(scene, nullptr);
         std::multiset<std::string> types;
         for (const engine::NodeSpec& root : scene->Roots()) {
@@ -240,7 +250,7 @@ TEST_F(ShippedData, EveryPlayableSceneHoldsItsJoystickAndFade) {
              {"JoystickDialog", "FloatingJoystick", "EventSystem", "GameplayFade"}) {
             EXPECT_EQ(types.count(type), 1U) << type;
         }
-        const std::size_t onHubs = hubs.contains(entry.address) ? 1U : 0U;
+        const std::size_t onHubs = hubs.contains(address) ? 1U : 0U;
         for (const char* type : {"PauseDialog", "LanguageWidget", "CloudSaveWidget", "LoginButton",
                                  "ConnectionWidget", "InternetButton", "AskToLoginDialog",
                                  "NoConnectionDialog", "NoConnectionFlyingDialog"}) {
@@ -262,16 +272,8 @@ void CollectMainCameras(const engine::NodeSpec& node, std::vector<const engine::
 // Every playable scene tags its game camera as the main one: the world popups, floating texts,
 // bars and the spawners' sight checks project through it, and find nothing without it.
 TEST_F(ShippedData, EveryPlayableSceneTagsItsGameCameraAsTheMainOne) {
-    engine::AssetRegistry registry(kData);
-    ASSERT_TRUE(registry.Initialize());
-    for (const engine::CatalogEntry& entry : registry.Catalog().Entries()) {
-        if (entry.Kind() != engine::AssetKind::Scene ||
-            entry.address == Constants::BOOT_SCENE_NAME ||
-            entry.address == Constants::INTRO_SCENE_NAME) {
-            continue;
-        }
-        SCOPED_TRACE(entry.address);
-        const auto scene = registry.Load<const engine::Template>(entry.address);
+    for (const auto& [address, scene] : PlayableScenes()) {
+        SCOPED_TRACE(address);
         ASSERT_NE(scene, nullptr);
         std::vector<const engine::NodeSpec*> cameras;
         for (const engine::NodeSpec& root : scene->Roots()) {
