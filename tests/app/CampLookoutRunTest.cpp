@@ -14,7 +14,6 @@ using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
 
-constexpr const char* kEnhancerStep = "6636e547-8313-4e6a-b21b-d5d755bfff93";
 constexpr int kFrames = 1000;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/CampLookout.input";
 
@@ -22,9 +21,7 @@ const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/Cam
 // over the camp plays, the player lands at the lookout's foot, and the run goes on unharmed.
 TEST(CampLookoutRun, TheLookoutsButtonPlaysItsTourAndSetsThePlayerDownAtItsFoot) {
     SaveFolder save;
-    game::GameSaveDataV2 player = harvest_runs::CampStoryPlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kEnhancerStep);
-    save.StoreRecord(player);
+    save.StoreRecord(harvest_runs::CampStoryPlayerPastTheEnhancerStep());
 
     const RunResult played = RunAshcamp(save, kFrames, {}, kScript);
 

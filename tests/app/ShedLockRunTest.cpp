@@ -18,7 +18,6 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* kEnhancerStep = "6636e547-8313-4e6a-b21b-d5d755bfff93";
 constexpr int kFrames = 1000;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/ShedLock.input";
 
@@ -31,9 +30,7 @@ int Ammo(const game::InventorySaveData& inventory) {
 // lock, which the script walks to and taps open. The next start asks for nothing more.
 TEST(ShedLockRun, FreePlayGreetsThenTheShedsLockIsTappedOpenForGood) {
     SaveFolder save;
-    game::GameSaveDataV2 player = harvest_runs::CampStoryPlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kEnhancerStep);
-    save.StoreRecord(player);
+    save.StoreRecord(harvest_runs::CampStoryPlayerPastTheEnhancerStep());
 
     const RunResult played = RunAshcamp(save, kFrames, {}, kScript);
 

@@ -50,6 +50,15 @@ inline game::GameSaveDataV2 CampStoryPlayer() {
     return record;
 }
 
+// The camp story player past the enhancer's story step too, whom free play greets with the
+// enhancer's pages.
+inline game::GameSaveDataV2 CampStoryPlayerPastTheEnhancerStep() {
+    game::GameSaveDataV2 record = CampStoryPlayer();
+    record.mapsData[game::MapType::CampHub].completedObjectives.push_back(
+        "6636e547-8313-4e6a-b21b-d5d755bfff93");
+    return record;
+}
+
 inline const game::MapSaveData& CampHub(const game::GameSaveDataV2& progress) {
     const game::MapSaveData* map = progress.mapsData.Find(game::MapType::CampHub);
     static const game::MapSaveData none;
