@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/ClipTransition.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -9,8 +10,9 @@ namespace game {
 
 class AnimancerSequence;
 
-// The animated model of a skin in the shop's offer. Its template's events call these.
-class SkinPreview final : public engine::Component {
+// The animated model of a skin in the shop's offer. Its template's clip events call these, by
+// their names ("PlayIdle", "PlaySequence", "DisableBackground").
+class SkinPreview final : public engine::Component, public engine::IAnimationEventReceiver {
 public:
     engine::Ref<engine::GameObject> background;
     engine::Ref<AnimancerSequence> animancerSequence;
@@ -23,6 +25,8 @@ public:
     // The sequence's own clips.
     void PlaySequence();
     void DisableBackground();
+
+    bool OnAnimationEvent(const engine::AnimationEvent& event) override;
 };
 
 }  // namespace game

@@ -105,9 +105,6 @@ constexpr std::string_view kSecondaryCameras =
     "it keeps a secondary camera off during cinematics and full-screen dialogs: the one shipped "
     "secondary camera, the scavengers' tent preview, is seen only inside its full-screen dialog, "
     "and the cinematic cameras are their cinematics' own";
-constexpr std::string_view kPreviewSequences =
-    "the skin previews' clip sequence, played only by events bound in the preview templates "
-    "(scene files bind no events), and the shipped previews carry no model to animate";
 constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
     "workshop, is where the player gathers the wood and breaks the scrap car of the steps that "
@@ -122,7 +119,8 @@ constexpr std::string_view kRepairedConverters =
     "name them (the sawmill has none)";
 constexpr std::string_view kRescuedNpcs =
     "shows a rescued NPC in a hub; the one NPC a shipped expedition rescues, the scavenger, is "
-    "shown in the camp by the scavengers' bike sequence, which this would repeat";
+    "shown in the camp by the scavengers' bike sequence (hidden before his rescue, seated or "
+    "away on a run after it), and his place's hint offers his rescue, which this would repeat";
 constexpr std::string_view kPlumbingRoom = "the plumbing room's door, and no shipped hub has one";
 constexpr std::string_view kActivatorObjectives =
     "the one shipped object-activator popup, the yard gate, keeps its opened state with its own "
@@ -210,7 +208,6 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
-    {"AnimancerSequence", kPreviewSequences},
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
     {"BuildingVisibilityByObjective", kRoofsByObjective},
@@ -285,8 +282,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RescueNpcInHubObjective", kCourier},
     {"RescueNpcWidget",
      "it sends the player to a missing NPC's expedition level; the one NPC the camp misses, the "
-     "scavenger, is reached by the tap on his rescue objective in the panel, which this would "
-     "repeat"},
+     "scavenger, is reached by the tap on his rescue objective in the panel and, at the "
+     "scavengers' place, by his hint's go-to-expedition button (or its missing-friend bubble "
+     "while expeditions are locked), which this would repeat"},
     {"RespawnOnPlayerDeath",
      "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "
      "camp clears the camp of enemies; expedition points are filled by the spawning service"},

@@ -28,6 +28,7 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/Scene.h"
+#include "foundation/utils/AnimancerSequence.h"
 #include "foundation/utils/Constants.h"
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
 #include "liveops/skinspass/ui/SkinsBattlepassCurtainWidget.h"
@@ -390,6 +391,43 @@ TEST_F(CampHubSkinsPass, ASkinShortOfItsPiecesOpensItsPreviewAndOnlyTheLastPrevi
     premium.Close();
     Frames(20);
     EXPECT_FALSE(Project<ITimeService>().GameIsPaused()) << "opened twice, closed once";
+}
+
+// A preview shown in an offer that holds the game appears, then its figure poses in the skin
+// and settles into the idle loop: the preview's appear clip starts the sequence by its event,
+// on real time.
+TEST_F(CampHubSkinsPass, AShownPreviewPosesInItsSkinThenIdlesWhileTheGameIsHeld) {
+    Ui().GetDialogAsync<SkinsBattlepassPremiumPreviewDialog>().Forget();
+    session->RunUntil(
+        [&] { return Ui().GetDialog<SkinsBattlepassPremiumPreviewDialog>() != nullptr; }, 120,
+        kFrame);
+    auto* premium = Ui().GetDialog<SkinsBattlepassPremiumPreviewDialog>();
+    ASSERT_NE(premium, nullptr);
+    premium->Open(SkinTypeId::Zombie);
+    session->RunUntil([&] { return premium->Preview() != nullptr; }, 120, kFrame);
+    SkinPreview* preview = premium->Preview();
+    ASSERT_NE(preview, nullptr);
+    AnimancerSequence* sequence = preview->animancerSequence.Get();
+    ASSERT_NE(sequence, nullptr);
+    ASSERT_NE(sequence->animationPlayer.Get(), nullptr);
+    ASSERT_EQ(sequence->clips.size(), 2U);
+    const engine::AnimationPlayer& figure = *sequence->animationPlayer;
+    const engine::AnimationClip* pose = sequence->clips.front().clip.Get();
+    const engine::AnimationClip* idle = preview->idleClip.clip.Get();
+    ASSERT_NE(pose, nullptr);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(pose->name, "SkinPreview_Pose");
+    EXPECT_EQ(sequence->clips.back().clip.Get(), idle) << "the sequence ends in the idle loop";
+
+    session->RunUntil([&] { return figure.IsPlayingClip(pose); }, 60, kFrame);
+    EXPECT_TRUE(figure.IsPlayingClip(pose)) << "posing once the preview has appeared";
+    EXPECT_TRUE(Project<ITimeService>().GameIsPaused()) << "an offer holds the game";
+    // The pose, then the idle's cross-fade.
+    Frames(static_cast<int>((pose->length + sequence->clips.back().fadeDuration) / kFrame) + 10);
+    EXPECT_TRUE(figure.IsPlayingClip(idle));
+    EXPECT_FALSE(figure.IsPlayingClip(pose));
+    premium->Close();
+    Frames(20);
 }
 
 }  // namespace

@@ -57,5 +57,24 @@ TEST_F(SkinPreviewTest, TheSequencePlaysItsClipsInTurnAndIdleReplacesIt) {
     EXPECT_FALSE(preview->background.Get()->ActiveSelf());
 }
 
+// The template's clip events reach the preview by name; a name it has no operation for is left
+// to other receivers.
+TEST_F(SkinPreviewTest, ClipEventsByNameRunTheOperations) {
+    const auto event = [](const char* name) {
+        engine::AnimationEvent named;
+        named.functionName = name;
+        return named;
+    };
+    EXPECT_TRUE(preview->OnAnimationEvent(event("PlaySequence")));
+    scene.Run(0.25F);
+    EXPECT_TRUE(Playing(wave));
+    EXPECT_TRUE(preview->OnAnimationEvent(event("PlayIdle")));
+    scene.Run(0.25F);
+    EXPECT_TRUE(Playing(idle));
+    EXPECT_TRUE(preview->OnAnimationEvent(event("DisableBackground")));
+    EXPECT_FALSE(preview->background.Get()->ActiveSelf());
+    EXPECT_FALSE(preview->OnAnimationEvent(event("OnUpgradeEvent")));
+}
+
 }  // namespace
 }  // namespace game
