@@ -112,10 +112,6 @@ constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
     "workshop, is where the player gathers the wood and breaks the scrap car of the steps that "
     "follow its opening, and a zombie there turns those gathering steps into a fight";
-constexpr std::string_view kSafeTexts =
-    "the boot waits for the maker SDK before the first scene with a fixed text loads, so every "
-    "shipped fixed text is made after it started, where the common LocalizedText serves; the "
-    "loading curtain's texts are written by the curtain";
 constexpr std::string_view kRepairedConverters =
     "animates a converter machine through its repair, and the camp ships its converters working: "
     "its oil extractor and gas refinery carry no repair, though the hub's repair kinds and times "
@@ -243,7 +239,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"HidableUi", kShownByNone},
     {"KillSpecificEnemiesObjective", kHubRescueKills},
     {"LoadSceneAfterCinematic", kCinematicLoads},
-    {"LocalizedSafeText", kSafeTexts},
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
