@@ -9,6 +9,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -100,6 +101,27 @@ void Describe(Schema<RectTransform>& s) {
 void Describe(Schema<Text>& s) {
     s.Field("raycastTarget", static_cast<bool Text::*>(&Text::raycastTarget));
 }
+// A spacer or a row states the sizes its layout group gives it; negative leaves one to others.
+namespace {
+void LayoutSize(Schema<LayoutElement>& s, const char* name, float LayoutElement::Sizes::*size) {
+    s.Computed(
+        name, [size](const LayoutElement& element) { return element.GetSizes().*size; },
+        [size](LayoutElement& element, float value) {
+            LayoutElement::Sizes sizes = element.GetSizes();
+            sizes.*size = value;
+            element.SetSizes(sizes);
+        });
+}
+}  // namespace
+void Describe(Schema<LayoutElement>& s) {
+    LayoutSize(s, "minWidth", &LayoutElement::Sizes::minWidth);
+    LayoutSize(s, "minHeight", &LayoutElement::Sizes::minHeight);
+    LayoutSize(s, "preferredWidth", &LayoutElement::Sizes::preferredWidth);
+    LayoutSize(s, "preferredHeight", &LayoutElement::Sizes::preferredHeight);
+    LayoutSize(s, "flexibleWidth", &LayoutElement::Sizes::flexibleWidth);
+    LayoutSize(s, "flexibleHeight", &LayoutElement::Sizes::flexibleHeight);
+    s.Computed("ignoreLayout", &LayoutElement::IgnoreLayout, &LayoutElement::SetIgnoreLayout);
+}
 void Describe(Schema<ScrollRect>& s) {
     s.Field("content", &ScrollRect::content);
     s.Field("viewport", &ScrollRect::viewport);
@@ -137,6 +159,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
     types.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     types.Register<engine::GridLayoutGroup>("GridLayoutGroup");
+    types.Register<engine::LayoutElement>("LayoutElement");
     types.Register<engine::EventSystem>("EventSystem");
     types.Register<UIManager>("UIManager");
     types.Register<DialogOnFirstUse>("DialogOnFirstUse");

@@ -89,9 +89,6 @@ constexpr std::string_view kPanelEntries =
 constexpr std::string_view kTriggerKinds =
     "the trigger volumes' common base, reacting to layer 0 only: scenes place its player, enemy, "
     "teleport and proximity kinds, and no scene field takes a bare one";
-constexpr std::string_view kLayoutElements =
-    "it heightens a layout element, and layout elements are not a scene-file component: no "
-    "shipped layout can hand it one";
 constexpr std::string_view kFonts =
     "it sets the overlay material of its text's font preset, and no shipped text names a font "
     "asset (all draw with the default font, which has no preset)";
@@ -208,7 +205,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
     {"AnimancerSequence", kPreviewSequences},
     {"AutoChunkSpawning", kChunkZombies},
-    {"BannerHeightChecker", kLayoutElements},
     {"BuildingVisibilityByObjective", kRoofsByObjective},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kFonts},
