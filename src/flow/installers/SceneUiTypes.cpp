@@ -1,5 +1,9 @@
 #include "flow/installers/SceneUiTypes.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "engine/schema/ValueTypeSchemas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -97,9 +101,17 @@ void Describe(Schema<RectTransform>& s) {
                &RectTransform::SetAnchoredPosition);
     s.Computed("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
-// A floating message lets the taps under it through.
+// A floating message lets the taps under it through; a text drawn over other content names its
+// font, whose preset holds the overlay material (the default font has none).
 void Describe(Schema<Text>& s) {
     s.Field("raycastTarget", static_cast<bool Text::*>(&Text::raycastTarget));
+    s.Computed(
+        "font", [](const Text& text) { return text.font != nullptr ? text.font->name : ""; },
+        [](Text& text, const std::string& name) {
+            auto font = std::make_shared<FontAsset>();
+            font->name = name;
+            text.font = name.empty() ? nullptr : std::move(font);
+        });
 }
 // A spacer or a row states the sizes its layout group gives it; negative leaves one to others.
 namespace {

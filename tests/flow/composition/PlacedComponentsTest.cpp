@@ -89,9 +89,6 @@ constexpr std::string_view kPanelEntries =
 constexpr std::string_view kTriggerKinds =
     "the trigger volumes' common base, reacting to layer 0 only: scenes place its player, enemy, "
     "teleport and proximity kinds, and no scene field takes a bare one";
-constexpr std::string_view kFonts =
-    "it sets the overlay material of its text's font preset, and no shipped text names a font "
-    "asset (all draw with the default font, which has no preset)";
 constexpr std::string_view kShownByNone =
     "a fade that starts hidden and shows only when a screen asks it to; no shipped screen asks, "
     "so a placed one would only hide its element";
@@ -207,7 +204,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"AutoChunkSpawning", kChunkZombies},
     {"BuildingVisibilityByObjective", kRoofsByObjective},
     {"CaptiveNpcEncounter", kNpcKinds},
-    {"ChangeTextMaterialToOverlay", kFonts},
     {"CharacterVisuals", kCharacterBodies},
     {"CinematicsTrigger", kSceneEventsOnly},
     {"CisternPump", kCistern},
