@@ -1,5 +1,9 @@
 #include "flow/installers/SceneUiTypes.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "engine/schema/ValueTypeSchemas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +13,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -96,9 +101,38 @@ void Describe(Schema<RectTransform>& s) {
                &RectTransform::SetAnchoredPosition);
     s.Computed("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
-// A floating message lets the taps under it through.
+// A floating message lets the taps under it through; a text drawn over other content names its
+// font, whose preset holds the overlay material (the default font has none).
 void Describe(Schema<Text>& s) {
     s.Field("raycastTarget", static_cast<bool Text::*>(&Text::raycastTarget));
+    s.Computed(
+        "font", [](const Text& text) { return text.font != nullptr ? text.font->name : ""; },
+        [](Text& text, const std::string& name) {
+            auto font = std::make_shared<FontAsset>();
+            font->name = name;
+            text.font = name.empty() ? nullptr : std::move(font);
+        });
+}
+// A spacer or a row states the sizes its layout group gives it; negative leaves one to others.
+namespace {
+void LayoutSize(Schema<LayoutElement>& s, const char* name, float LayoutElement::Sizes::*size) {
+    s.Computed(
+        name, [size](const LayoutElement& element) { return element.GetSizes().*size; },
+        [size](LayoutElement& element, float value) {
+            LayoutElement::Sizes sizes = element.GetSizes();
+            sizes.*size = value;
+            element.SetSizes(sizes);
+        });
+}
+}  // namespace
+void Describe(Schema<LayoutElement>& s) {
+    LayoutSize(s, "minWidth", &LayoutElement::Sizes::minWidth);
+    LayoutSize(s, "minHeight", &LayoutElement::Sizes::minHeight);
+    LayoutSize(s, "preferredWidth", &LayoutElement::Sizes::preferredWidth);
+    LayoutSize(s, "preferredHeight", &LayoutElement::Sizes::preferredHeight);
+    LayoutSize(s, "flexibleWidth", &LayoutElement::Sizes::flexibleWidth);
+    LayoutSize(s, "flexibleHeight", &LayoutElement::Sizes::flexibleHeight);
+    s.Computed("ignoreLayout", &LayoutElement::IgnoreLayout, &LayoutElement::SetIgnoreLayout);
 }
 void Describe(Schema<ScrollRect>& s) {
     s.Field("content", &ScrollRect::content);
@@ -137,6 +171,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
     types.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     types.Register<engine::GridLayoutGroup>("GridLayoutGroup");
+    types.Register<engine::LayoutElement>("LayoutElement");
     types.Register<engine::EventSystem>("EventSystem");
     types.Register<UIManager>("UIManager");
     types.Register<DialogOnFirstUse>("DialogOnFirstUse");

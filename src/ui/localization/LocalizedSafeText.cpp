@@ -16,9 +16,8 @@ void LocalizedSafeText::Construct(ILocalizationService& localizationService,
                                   ISceneService& sceneService, IVantrelWrapper& vantrelWrapper) {
     Unsubscribe();
     localizationService_ = &localizationService;
-    sceneService_ = &sceneService;
     vantrelWrapper_ = &vantrelWrapper;
-    Subscribe();
+    Subscribe(sceneService);
     SetLocalizedText();
 }
 
@@ -29,20 +28,16 @@ void LocalizedSafeText::SetLocalizedText() {
     FillLocalizedText(*this, *localizationService_, key);
 }
 
-void LocalizedSafeText::Subscribe() {
-    languageSubscription_ = localizationService_->OnLanguageChanged().Subscribe(
-        Watch(), [this] { SetLocalizedText(); });
-    sceneChangeSubscription_ =
-        sceneService_->OnSceneChangeStarted().Subscribe(Watch(), [this] { Unsubscribe(); });
+void LocalizedSafeText::Subscribe(ISceneService& sceneService) {
+    languageChanged_ = engine::ScopedSubscription(localizationService_->OnLanguageChanged(),
+                                                  [this] { SetLocalizedText(); });
+    sceneChangeStarted_ =
+        engine::ScopedSubscription(sceneService.OnSceneChangeStarted(), [this] { Unsubscribe(); });
 }
 
 void LocalizedSafeText::Unsubscribe() {
-    if (localizationService_ != nullptr) {
-        localizationService_->OnLanguageChanged().Unsubscribe(languageSubscription_);
-        sceneService_->OnSceneChangeStarted().Unsubscribe(sceneChangeSubscription_);
-    }
-    languageSubscription_ = 0;
-    sceneChangeSubscription_ = 0;
+    languageChanged_.Reset();
+    sceneChangeStarted_.Reset();
 }
 
 }  // namespace game

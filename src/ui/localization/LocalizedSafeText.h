@@ -15,7 +15,8 @@ class ISceneService;
 class IVantrelWrapper;
 
 // A localized text that stays as it is until the maker SDK has started, and stops following
-// the language once the next scene change begins, even when its object survives it.
+// the language once the next scene change begins, even when its object survives it (a project
+// object may outlive the services, so the subscriptions end only while their events live).
 class LocalizedSafeText : public engine::Component,
                           public engine::IInjectable,
                           public ILocalizedText {
@@ -32,18 +33,14 @@ public:
 
     void SetLocalizedText() override;
 
-protected:
-    void OnDestroy() override { Unsubscribe(); }
-
 private:
-    void Subscribe();
+    void Subscribe(ISceneService& sceneService);
     void Unsubscribe();
 
-    ISceneService* sceneService_ = nullptr;
     ILocalizationService* localizationService_ = nullptr;
     IVantrelWrapper* vantrelWrapper_ = nullptr;
-    engine::SubscriptionId languageSubscription_ = 0;
-    engine::SubscriptionId sceneChangeSubscription_ = 0;
+    engine::ScopedSubscription languageChanged_;
+    engine::ScopedSubscription sceneChangeStarted_;
 };
 
 }  // namespace game

@@ -49,9 +49,18 @@ constexpr std::string_view kSceneKinds =
     "the scene roots' common base: every shipped scene names its own kind";
 constexpr std::string_view kKinds =
     "a story kind that no shipped step of the camp or the tutorial zone asks for yet";
-constexpr std::string_view kBattlepassList =
-    "recycling-list parts no shipped list needs: the skins battle-pass page, the one shipped "
-    "recycling list, scrolls vertically without nesting or snapping";
+constexpr std::string_view kNestedLists =
+    "a scroll rect that hands its cross-axis drags to the scroll areas around it, and no shipped "
+    "scroll area sits inside another (the skins battle-pass page turns its pages by buttons and "
+    "dots)";
+constexpr std::string_view kHorizontalLists =
+    "the content of a horizontal recycling list, and the one shipped recycling list, the skins "
+    "battle-pass page, runs vertically; the shipped carousels (the boss difficulties, the piggy "
+    "banks) are snap scroll views that lay out their own cards";
+constexpr std::string_view kSnappedLists =
+    "eases a recycling list onto its nearest row, and the one shipped recycling list, the skins "
+    "battle-pass page, rests where its scroll to a level puts it, 100 units above that level's "
+    "row, which a snap onto the row would undo";
 constexpr std::string_view kPressedObjectives =
     "a step completed by a UI button it listens to, current or not: the camp's one step done at "
     "a press, the mechanic's Metal, is completed by its popup's objective button (its kind "
@@ -89,15 +98,9 @@ constexpr std::string_view kPanelEntries =
 constexpr std::string_view kTriggerKinds =
     "the trigger volumes' common base, reacting to layer 0 only: scenes place its player, enemy, "
     "teleport and proximity kinds, and no scene field takes a bare one";
-constexpr std::string_view kLayoutElements =
-    "it heightens a layout element, and layout elements are not a scene-file component: no "
-    "shipped layout can hand it one";
-constexpr std::string_view kFonts =
-    "it sets the overlay material of its text's font preset, and no shipped text names a font "
-    "asset (all draw with the default font, which has no preset)";
 constexpr std::string_view kShownByNone =
-    "a fade that starts hidden and shows only when a screen asks it to; no shipped screen asks, "
-    "so a placed one would only hide its element";
+    "a fade that starts hidden and shows only when code calls its show (no scene field or event "
+    "can), and no screen's behaviour calls it, so a placed one would only hide its element";
 constexpr std::string_view kUniqueItemRequirements =
     "the button beside a requirement for unique items: no shipped building asks for unique items "
     "(every requirement list names materials), so no repair dialog shows one";
@@ -109,10 +112,6 @@ constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
     "workshop, is where the player gathers the wood and breaks the scrap car of the steps that "
     "follow its opening, and a zombie there turns those gathering steps into a fight";
-constexpr std::string_view kSafeTexts =
-    "the boot waits for the maker SDK before the first scene with a fixed text loads, so every "
-    "shipped fixed text is made after it started, where the common LocalizedText serves; the "
-    "loading curtain's texts are written by the curtain";
 constexpr std::string_view kRepairedConverters =
     "animates a converter machine through its repair, and the camp ships its converters working: "
     "its oil extractor and gas refinery carry no repair, though the hub's repair kinds and times "
@@ -126,8 +125,9 @@ constexpr std::string_view kActivatorObjectives =
     "the one shipped object-activator popup, the yard gate, keeps its opened state with its own "
     "checkpoint; no shipped popup is finished by an objective";
 constexpr std::string_view kStagedFlights =
-    "a staged burst of flying icons offered to widgets, and no shipped widget asks for one (the "
-    "HUD's flights are its currency and sprite flights)";
+    "a staged burst of flying icons that a widget plays from code, and no screen's behaviour "
+    "plays one: the HUD's, the converters', the garage's and the scavengers' bursts fly through "
+    "the currency and sprite flights their owners start";
 constexpr std::string_view kPoolMarker =
     "a run-time marker: the keyed pools add it to each copy they make by address, and a copy "
     "placed by a scene file belongs to no pool";
@@ -209,10 +209,8 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
     {"AutoChunkSpawning", kChunkZombies},
-    {"BannerHeightChecker", kLayoutElements},
     {"BuildingVisibilityByObjective", kRoofsByObjective},
     {"CaptiveNpcEncounter", kNpcKinds},
-    {"ChangeTextMaterialToOverlay", kFonts},
     {"CharacterVisuals", kCharacterBodies},
     {"CinematicsTrigger", kSceneEventsOnly},
     {"CisternPump", kCistern},
@@ -240,7 +238,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"HidableUi", kShownByNone},
     {"KillSpecificEnemiesObjective", kHubRescueKills},
     {"LoadSceneAfterCinematic", kCinematicLoads},
-    {"LocalizedSafeText", kSafeTexts},
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
@@ -249,7 +246,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"MovieStudioBossIntroduction", kAirport},
     {"Music", kSceneEventsOnly},
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kHermit},
-    {"NestableScrollRect", kBattlepassList},
+    {"NestableScrollRect", kNestedLists},
     {"NpcAreaTrigger", kRescuedNpcs},
     {"NpcCourierSequenceElement", kCourier},
     {"NpcGuardsSequenceElement", kGuards},
@@ -292,7 +289,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ScientistSpeechBubbleGrantTravel",
      "the scientist's bubble reward follows his story, which starts with the first entry into "
      "the airport, not shipped yet"},
-    {"ScrollHorizontalContent", kBattlepassList},
+    {"ScrollHorizontalContent", kHorizontalLists},
     {"ShopButtonReward",
      "the base of the daily shop's free-then-ad claim (`ShopButtonRewardSoft`, placed); no shop "
      "group sells through a plain one"},
@@ -300,7 +297,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "the shop groups' common base: every group of the shop's pages names its own kind"},
     {"ShowCinematicOnObjective", kCinematicSteps},
     {"ShowComingSoonDialogOnAssemble", kComingSoon},
-    {"SimpleSnapModule", kBattlepassList},
+    {"SimpleSnapModule", kSnappedLists},
     {"SkipToolUpgradeWithGemsButton",
      "nothing shows it: a running tool upgrade is skipped from its progress panel through the "
      "paid skip dialog, and a resource the upgrade lacks is bought through the tool dialog's "

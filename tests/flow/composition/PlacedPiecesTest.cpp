@@ -114,6 +114,29 @@ TEST_F(Session, TheProjectObjectsComeFromTheirTemplatesAndTheCurtainsShowTheBoot
     }
 }
 
+// The progress curtain is a project object, made while the game boots: its label reads in the
+// language the game chose while the curtain shows.
+TEST_F(Session, TheLoadingLabelReadsInTheChosenLanguageWhileTheBootShowsIt) {
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(session->RunUntil([&] { return session->Project() != nullptr; }, 10, 1.0F / 60.0F));
+    auto* progress = dynamic_cast<LoadingProgressCurtain*>(&Project<ILoadingProgressCurtain>());
+    ASSERT_NE(progress, nullptr);
+    const engine::Text* label = progress->loadingText.Get();
+    ASSERT_NE(label, nullptr);
+    std::vector<std::string> shown;
+    const engine::ScopedSubscription frames(session->Loop().EndOfFrame, [&] {
+        if (label->gameObject()->ActiveInHierarchy() &&
+            (shown.empty() || shown.back() != label->GetText())) {
+            shown.push_back(label->GetText());
+        }
+    });
+
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+
+    EXPECT_THAT(shown, ::testing::ElementsAre("Loading...")) << "from the first frame shown";
+}
+
 TEST_F(Session, TheHubHoldsItsFadeJoystickAndSettingsPanelsLive) {
     StoreHubPlayer();
     session->Start();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -46,6 +47,26 @@ TEST_F(CampHubBubbles, AKillCounterBubbleReadsItsCountOverTheObjectItFollows) {
     EXPECT_NE(second, bubble);
     bubble->Stop();
     EXPECT_EQ(Layer().DisplayBubble("Again", *gate), bubble);
+}
+
+// The bubble's lines are drawn over the world: the glyphs their font lacks (another script's)
+// take the font's overlay material too, a frame after the bubble shows.
+TEST_F(CampHubBubbles, ABubblesLinesDrawTheGlyphsTheirFontLacksOverTheWorldToo) {
+    ASSERT_NO_FATAL_FAILURE(Boot({}));
+    auto* gate = Named<engine::Transform>("YardGate");
+    ASSERT_NE(gate, nullptr);
+
+    auto* bubble = dynamic_cast<SpeechBubble*>(Layer().DisplayBubble("Hello", *gate));
+    ASSERT_NE(bubble, nullptr);
+    Frames(2);
+    for (const engine::Text* line : {bubble->bubbleJustText.Get(), bubble->bubbleText.Get()}) {
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(line->font, nullptr) << line->Name();
+        EXPECT_EQ(line->font->name, "Fonts/Main");
+        ASSERT_NE(line->font->fallbackMaterial, nullptr) << line->Name();
+        EXPECT_EQ(line->font->fallbackMaterial->Name(), "Fonts/MainOverlay");
+    }
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Font preset"));
 }
 
 TEST_F(CampHubBubbles, ALayerWithoutBubblesLogsItsNameAndShowsNone) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "tests/platform/localization/LocalizationUiFixture.h"
 #include "ui/localization/LocalizedSafeText.h"
@@ -86,6 +88,22 @@ TEST_F(LocalizedTextTest, SafeTextWaitsForTheSdkAndStopsAtTheNextSceneChange) {
     ChangeLanguage(L::English);
     EXPECT_EQ(Shown(text), "Spielen");
     EXPECT_EQ(sceneService.started.Count(), 0u);
+}
+
+// A project object's safe text outlives the services at shutdown; its end must not reach them.
+TEST_F(LocalizedTextTest, ASafeTextThatOutlivesItsServicesEndsWithoutThem) {
+    auto& text = MakeText<LocalizedSafeText>("Safe", "PLAY");
+    auto shortLived = std::make_unique<LocalizationVantrel>(saves, stateMachine, texts, device);
+    auto scenes = std::make_unique<test_support::FakeSceneService>();
+    text.Construct(*shortLived, *scenes, vantrel);
+    EXPECT_EQ(shortLived->OnLanguageChanged().Count(), 1u);
+    EXPECT_EQ(localization.OnLanguageChanged().Count(), 0u) << "the first services are left";
+
+    shortLived.reset();
+    scenes.reset();
+    engine::LogCapture log;
+    text.gameObject()->Destroy();
+    EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(LocalizedTextTest, SubSceneRefreshWaitsUntilTheServiceHasChosenItsLanguage) {
