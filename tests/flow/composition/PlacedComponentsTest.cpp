@@ -180,10 +180,6 @@ constexpr std::string_view kSceneEventsOnly =
 constexpr std::string_view kLightsInTheDark =
     "a light shows only in darkness, which is only the bunker's, and no shipped bunker object is "
     "shown or hidden while it is dark (the generator's repair ends the darkness itself)";
-constexpr std::string_view kTurnedByOwners =
-    "the shipped turning UI is turned by its own owner (the loading curtains' indicator, the "
-    "reward dialog's and the challenge rewards' rays), which this would repeat; the battle-pass "
-    "cells' rays show only for crate rewards, which no shipped pass level gives";
 
 // The makers' tools exist only in builds with the debug tools.
 #if ASHCAMP_DEBUG_TOOLS
@@ -222,7 +218,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kPressedObjectives},
     {"CollisionTrigger", kTriggerKinds},
-    {"ConstantRotation", kTurnedByOwners},
     {"ConvertResourcesFromCourierObjective", kKinds},
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},
