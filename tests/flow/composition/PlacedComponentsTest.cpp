@@ -177,9 +177,6 @@ constexpr std::string_view kCinematicLoads =
 constexpr std::string_view kSceneEventsOnly =
     "its one operation is for events bound in a scene, and scene files bind no events: no game "
     "code calls it";
-constexpr std::string_view kLightsInTheDark =
-    "a light shows only in darkness, which is only the bunker's, and no shipped bunker object is "
-    "shown or hidden while it is dark (the generator's repair ends the darkness itself)";
 
 // The makers' tools exist only in builds with the debug tools.
 #if ASHCAMP_DEBUG_TOOLS
@@ -205,7 +202,6 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
-    {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
     {"AnimancerSequence", kPreviewSequences},
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
