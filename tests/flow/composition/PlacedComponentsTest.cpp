@@ -63,9 +63,6 @@ constexpr std::string_view kOtherHubs =
 constexpr std::string_view kHubRescueKills =
     "it counts the zombies around an NPC trapped in a hub (the hub rescue's kill counter), and no "
     "shipped camp chunk holds a hub rescue";
-constexpr std::string_view kStoryLevels =
-    "a story level that ends with a resource's death: the shipped story levels end with their "
-    "objectives (the camp's garage door and tool, the tutorial zone's gun)";
 constexpr std::string_view kCinematicSteps =
     "the camp's one cinematic, the garage door's, plays when its repair step is done; no shipped "
     "step is a cinematic to watch or plays one while it is current, and the tutorial zone's and "
@@ -218,7 +215,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},
     {"CourierRoomDoorHandler", kCourier},
-    {"DestroyObjectLevelEvent", kStoryLevels},
     {"DisableCameraLogic", kSecondaryCameras},
     {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},
