@@ -274,9 +274,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "it sends the player to a missing NPC's expedition level; the one NPC the camp misses, the "
      "scavenger, is reached by the tap on his rescue objective in the panel, which this would "
      "repeat"},
-    {"RespawnOnPlayerDeath",
-     "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "
-     "camp clears the camp of enemies; expedition points are filled by the spawning service"},
     {"Scene", kSceneKinds},
     {"ScientistSpeechBubbleGrantTravel",
      "the scientist's bubble reward follows his story, which starts with the first entry into "
