@@ -107,8 +107,9 @@ constexpr std::string_view kPreviewSequences =
     "(scene files bind no events), and the shipped previews carry no model to animate";
 constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
-    "workshop, is where the player gathers the wood and breaks the scrap car of the steps that "
-    "follow its opening, and a zombie there turns those gathering steps into a fight";
+    "workshop, is where the player gathers the Wood of the step that follows its opening (its "
+    "three piles), and a zombie let out there as it opens turns that gathering into a fight; the "
+    "bunker, the camp's other closed place, is a chunk that is never locked";
 constexpr std::string_view kSafeTexts =
     "the boot waits for the maker SDK before the first scene with a fixed text loads, so every "
     "shipped fixed text is made after it started, where the common LocalizedText serves; the "
@@ -303,7 +304,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "no shipped projectile explodes: the one bomb, the train boss's bouncing bomb, leaves a "
      "lingering damage area where it lands (a blast beside it would hit the same spot twice), "
      "the spit leaves its acid, the rock, the skull and the ricochet's flying weapon hit "
-     "directly and the hook pulls"},
+     "directly and the hook pulls; each enemy type has one configuration per ability, so an "
+     "exploding shot would replace one of these attacks, and the player's grenade is an "
+     "ultimate that explodes by itself"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TrainRepairableBehaviour", kTrainRepair},
