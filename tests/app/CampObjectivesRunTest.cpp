@@ -152,9 +152,12 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
     ASSERT_NE(keptDoor, nullptr);
     ASSERT_TRUE(keptDoor->actionData);
     EXPECT_TRUE(keptDoor->actionData->isCompleted);
-    ASSERT_EQ(kept.levelEvents.size(), 2U);
+    // The door's and the tool's levels are out; the scrap car's and the yard's wait for theirs.
+    ASSERT_EQ(kept.levelEvents.size(), 4U);
     for (const game::LevelEvent& event : kept.levelEvents) {
-        EXPECT_TRUE(event.completed && event.sent) << "level event " << event.index + 1;
+        const bool out = event.index < 2;
+        EXPECT_EQ(event.completed, out) << "level event " << event.index + 1;
+        EXPECT_EQ(event.sent, out) << "level event " << event.index + 1;
     }
     const auto upgraded = save.StoredRecord<game::InventorySaveData>();
     EXPECT_TRUE(upgraded.weaponUpgrades.empty());

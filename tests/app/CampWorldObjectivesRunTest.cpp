@@ -152,6 +152,13 @@ TEST(CampWorldObjectivesRun, GathersBreaksHoldsTheYardAndDigsItsTreasureForGood)
         const std::string checkpoint = std::string("MetalDetector_") + kHunt + "_" + hole;
         EXPECT_THAT(progress.completedCheckpoints, Contains(checkpoint).Times(1)) << checkpoint;
     }
+    // The scrap car's fall ends the story's third level, the yard held its fourth.
+    EXPECT_LT(run.log.find("Level Event Completed: 3"), run.log.find("Level Event Completed: 4"));
+    EXPECT_NE(run.log.find("Level Event Completed: 4"), std::string::npos);
+    ASSERT_EQ(progress.levelEvents.size(), 4U);
+    for (const game::LevelEvent& level : progress.levelEvents) {
+        EXPECT_TRUE(level.completed && level.sent) << "level " << level.index + 1;
+    }
     const auto inventory = save.StoredRecord<game::InventorySaveData>();
     EXPECT_EQ(HeldAmount(inventory, "Wood"), woodBefore + 20 + 25)
         << "the gathered wood and the first hole's";

@@ -60,7 +60,8 @@ TEST(YardFightRun, ThePlayerWearingThePistolShootsTheYardsWalkerDead) {
 }
 
 // With no weapon (the camp's gun taken long ago and gone) the walker wins: the defeat screen
-// opens and the player is back at the camp's centre at full health.
+// opens, the player is back at the camp's centre at full health and a new walker stands at the
+// yard's post.
 TEST(YardFightRun, UnarmedThePlayerFallsToTheYardsWalkerAndTheDefeatDialogRespawnsThem) {
     SaveFolder save;
     game::GameSaveDataV2 player = HubPlayer();
@@ -75,9 +76,9 @@ TEST(YardFightRun, UnarmedThePlayerFallsToTheYardsWalkerAndTheDefeatDialogRespaw
     const std::vector<std::string> fight = Fight(run);
     ASSERT_THAT(fight, ElementsAre(kYardWalkerSpawned, StartsWith("player: died at "),
                                    "dialog: DefeatDialog opened",
-                                   StartsWith("player: respawned at 0.0 0.0 ")))
+                                   StartsWith("player: respawned at 0.0 0.0 "), kYardWalkerSpawned))
         << run.log;
-    EXPECT_TRUE(AtFullHealth(fight.back())) << fight.back();
+    EXPECT_TRUE(AtFullHealth(fight[3])) << fight[3];
     EXPECT_THAT(run.summary, ::testing::HasSubstr("scene CampHub, state HarvestingState"));
 }
 

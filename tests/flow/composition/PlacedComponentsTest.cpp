@@ -72,9 +72,6 @@ constexpr std::string_view kOtherHubs =
 constexpr std::string_view kHubRescueKills =
     "it counts the zombies around an NPC trapped in a hub (the hub rescue's kill counter), and no "
     "shipped camp chunk holds a hub rescue";
-constexpr std::string_view kStoryLevels =
-    "a story level that ends with a resource's death: the shipped story levels end with their "
-    "objectives (the camp's garage door and tool, the tutorial zone's gun)";
 constexpr std::string_view kCinematicSteps =
     "the camp's one cinematic, the garage door's, plays when its repair step is done; no shipped "
     "step is a cinematic to watch or plays one while it is current, and the tutorial zone's and "
@@ -110,8 +107,9 @@ constexpr std::string_view kSecondaryCameras =
     "and the cinematic cameras are their cinematics' own";
 constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
-    "workshop, is where the player gathers the wood and breaks the scrap car of the steps that "
-    "follow its opening, and a zombie there turns those gathering steps into a fight";
+    "workshop, is where the player gathers the Wood of the step that follows its opening (its "
+    "three piles), and a zombie let out there as it opens turns that gathering into a fight; the "
+    "bunker, the camp's other closed place, is a chunk that is never locked";
 constexpr std::string_view kRepairedConverters =
     "animates a converter machine through its repair, and the camp ships its converters working: "
     "its oil extractor and gas refinery carry no repair, though the hub's repair kinds and times "
@@ -175,13 +173,6 @@ constexpr std::string_view kCinematicLoads =
 constexpr std::string_view kSceneEventsOnly =
     "its one operation is for events bound in a scene, and scene files bind no events: no game "
     "code calls it";
-constexpr std::string_view kLightsInTheDark =
-    "a light shows only in darkness, which is only the bunker's, and no shipped bunker object is "
-    "shown or hidden while it is dark (the generator's repair ends the darkness itself)";
-constexpr std::string_view kTurnedByOwners =
-    "the shipped turning UI is turned by its own owner (the loading curtains' indicator, the "
-    "reward dialog's and the challenge rewards' rays), which this would repeat; the battle-pass "
-    "cells' rays show only for crate rewards, which no shipped pass level gives";
 
 // The makers' tools exist only in builds with the debug tools.
 #if ASHCAMP_DEBUG_TOOLS
@@ -207,7 +198,6 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
-    {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
     {"AutoChunkSpawning", kChunkZombies},
     {"BuildingVisibilityByObjective", kRoofsByObjective},
     {"CaptiveNpcEncounter", kNpcKinds},
@@ -217,12 +207,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kPressedObjectives},
     {"CollisionTrigger", kTriggerKinds},
-    {"ConstantRotation", kTurnedByOwners},
     {"ConvertResourcesFromCourierObjective", kKinds},
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},
     {"CourierRoomDoorHandler", kCourier},
-    {"DestroyObjectLevelEvent", kStoryLevels},
     {"DisableCameraLogic", kSecondaryCameras},
     {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},
@@ -282,9 +270,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "scavenger, is reached by the tap on his rescue objective in the panel and, at the "
      "scavengers' place, by his hint's go-to-expedition button (or its missing-friend bubble "
      "while expeditions are locked), which this would repeat"},
-    {"RespawnOnPlayerDeath",
-     "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "
-     "camp clears the camp of enemies; expedition points are filled by the spawning service"},
     {"Scene", kSceneKinds},
     {"ScientistSpeechBubbleGrantTravel",
      "the scientist's bubble reward follows his story, which starts with the first entry into "
@@ -314,7 +299,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "no shipped projectile explodes: the one bomb, the train boss's bouncing bomb, leaves a "
      "lingering damage area where it lands (a blast beside it would hit the same spot twice), "
      "the spit leaves its acid, the rock, the skull and the ricochet's flying weapon hit "
-     "directly and the hook pulls"},
+     "directly and the hook pulls; each enemy type has one configuration per ability, so an "
+     "exploding shot would replace one of these attacks, and the player's grenade is an "
+     "ultimate that explodes by itself"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TrainRepairableBehaviour", kTrainRepair},

@@ -42,6 +42,14 @@ namespace game {
 namespace {
 
 constexpr const char* kOpenGarageDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
+// The camp's steps before the generator's repair, in the registry's order.
+const std::vector<std::string> kBeforeTheGenerator = {kOpenGarageDoor,
+                                                      "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64",
+                                                      "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6",
+                                                      "d142e005-b0a6-4394-a99f-3cc34d3d2d11",
+                                                      "d2698a0e-77d7-4504-b616-dd8727d606d2",
+                                                      "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e",
+                                                      "3de6f655-b66b-444a-9dbc-d2ed10c767a5"};
 
 class CampHubBunker : public session_test::HubStage {
 protected:
@@ -67,6 +75,17 @@ protected:
         ASSERT_TRUE(
             session->RunUntil([&] { return map->CurrentPlayerLocation() == to; }, 240, kFrame));
         Frames(5);
+    }
+    // The glow over the broken generator and the sparks it shows while they fly.
+    LightSource* GeneratorGlow() { return Named<LightSource>("GeneratorLight"); }
+    bool Glowing() {
+        LightSource* glow = GeneratorGlow();
+        return glow != nullptr && glow->Lit() && glow->Cutout() != nullptr &&
+               glow->Cutout()->gameObject()->ActiveSelf();
+    }
+    bool Sparking() {
+        auto* sparks = Named<engine::Transform>("GeneratorSparks");
+        return sparks != nullptr && sparks->gameObject()->ActiveInHierarchy();
     }
     LightSource* MuzzleFlash() {
         auto* component = player->GetComponent<PlayerLightComponent>();
@@ -120,6 +139,38 @@ TEST_F(CampHubBunker, TheFirstEntryShowsTheBunkerLitForAShotOnce) {
     Frames(120);
     EXPECT_EQ(played.size(), 1U) << "seen once";
     EXPECT_TRUE(Light().IsActive());
+}
+
+// While the generator's repair is the camp's step, its sparks fly and it glows in the dark
+// bunker; in the lit camp it holds no light, and the repair puts the sparks and the glow out.
+TEST_F(CampHubBunker, TheBrokenGeneratorGlowsInTheDarkWhileItsRepairIsTheStep) {
+    ASSERT_NO_FATAL_FAILURE(Boot(kBeforeTheGenerator));
+    ASSERT_NE(GeneratorGlow(), nullptr) << "placed in the bunker";
+    ASSERT_TRUE(Sparking()) << "the generator's repair is the step";
+    EXPECT_FALSE(Glowing()) << "no darkness in the camp";
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerDoor", MapLocation::Bunker));
+    ASSERT_TRUE(Light().IsActive());
+    EXPECT_TRUE(Glowing()) << "it glows in the dark";
+
+    auto* generator = Named<BunkerGeneratorBehaviour>("BunkerGenerator");
+    ASSERT_NE(generator, nullptr);
+    Project<IInventory>().GetResource("Wood")->Add(5, "test");
+    generator->PlaceResources("Wood", nullptr, {});
+    generator->StartAction();
+    generator->FinishAction();
+    ASSERT_TRUE(session->RunUntil([&] { return !Darkness()->IsActive(); }, 240, kFrame));
+    EXPECT_FALSE(Sparking());
+    EXPECT_FALSE(Glowing());
+}
+
+// Before its step the broken generator stands dark in the dark bunker.
+TEST_F(CampHubBunker, BeforeItsStepTheBrokenGeneratorStandsDark) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kOpenGarageDoor}));
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerDoor", MapLocation::Bunker));
+    ASSERT_TRUE(Light().IsActive());
+    EXPECT_FALSE(Sparking());
+    ASSERT_NE(GeneratorGlow(), nullptr);
+    EXPECT_FALSE(Glowing());
 }
 
 TEST_F(CampHubBunker, ABunkerWithItsLightFixedHasNoDarkArea) {

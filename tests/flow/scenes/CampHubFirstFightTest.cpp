@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorView.h"
 #include "combat/enemies/EnemySpawner2.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/SpawnEnemiesInWaves.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/storage/WriteBatch.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
@@ -106,8 +108,9 @@ TEST_F(CampHubFirstFight, ThePlayerWearingThePistolShootsTheYardsWalkersDead) {
 }
 
 // Without a weapon the walkers win: the defeat screen plays and closes, the player is back at
-// full health and the yard is cleared of them.
-TEST_F(CampHubFirstFight, UnarmedThePlayerFallsTheDefeatDialogPlaysAndTheYardIsCleared) {
+// full health and the yard is cleared of them, but for a new walker at the yard's own post.
+TEST_F(CampHubFirstFight,
+       UnarmedThePlayerFallsTheDefeatDialogPlaysAndTheYardIsClearedButForItsPost) {
     ASSERT_NO_FATAL_FAILURE(Enter(std::nullopt));
     ASSERT_EQ(combat->WeaponConfig(), nullptr);
     ASSERT_NO_FATAL_FAILURE(HoldTheYard(kInTheYard));
@@ -118,6 +121,7 @@ TEST_F(CampHubFirstFight, UnarmedThePlayerFallsTheDefeatDialogPlaysAndTheYardIsC
     const engine::ScopedSubscription respawned(
         Project<IPlayerGameplayFacade>().Combat().OnPlayerRespawn(), [&] { ++respawns; });
 
+    const std::size_t postSpawns = yardWalker->SpawnedActors().size();
     ASSERT_TRUE(session->RunUntil([&] { return !player->Alive(); }, 60 * 120, kFrame))
         << "the walkers kill the player";
     EXPECT_FALSE(combat->InCombat());
@@ -126,7 +130,14 @@ TEST_F(CampHubFirstFight, UnarmedThePlayerFallsTheDefeatDialogPlaysAndTheYardIsC
     EXPECT_EQ(respawns, 1);
     EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
     Frames(2);
-    EXPECT_EQ(AliveEnemies(), 0) << "the yard is cleared";
+    EXPECT_EQ(AliveEnemies(), 1) << "the yard is cleared but for its post";
+    ASSERT_EQ(yardWalker->SpawnedActors().size(), postSpawns + 1) << "a new walker at the post";
+    ActorView* posted = yardWalker->SpawnedActors().back().Get();
+    ASSERT_NE(posted, nullptr);
+    EXPECT_TRUE(posted->gameObject()->ActiveInHierarchy());
+    EXPECT_LT(engine::Vector3::Distance(posted->transform()->Position(),
+                                        yardWalker->transform()->Position()),
+              0.5F);
     ASSERT_TRUE(session->RunUntil([&] { return !defeat->IsActive(); }, 60 * 2, kFrame));
     EXPECT_TRUE(player->Alive());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "PlayerReviveService"));

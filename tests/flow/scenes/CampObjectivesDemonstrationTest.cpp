@@ -475,9 +475,12 @@ TEST_F(CampObjectivesDemonstration,
     ASSERT_EQ(savedInventory.weapons.size(), 1U);
     EXPECT_EQ(savedInventory.weapons.front().level, 2);
     EXPECT_TRUE(savedInventory.weaponUpgrades.empty());
-    ASSERT_EQ(saved.levelEvents.size(), 2U);
+    // The door's and the tool's levels are out; the scrap car's and the yard's wait for theirs.
+    ASSERT_EQ(saved.levelEvents.size(), 4U);
     for (const LevelEvent& event : saved.levelEvents) {
-        EXPECT_TRUE(event.completed && event.sent) << "level event " << event.index + 1;
+        const bool out = event.index < 2;
+        EXPECT_EQ(event.completed, out) << "level event " << event.index + 1;
+        EXPECT_EQ(event.sent, out) << "level event " << event.index + 1;
     }
 }
 
