@@ -67,9 +67,10 @@ constexpr std::string_view kStoryLevels =
     "a story level that ends with a resource's death: the shipped story levels end with their "
     "objectives (the camp's garage door and tool, the tutorial zone's gun)";
 constexpr std::string_view kCinematicSteps =
-    "the camp's one cinematic, the garage door's, plays when its repair step is done; no shipped "
-    "step is a cinematic to watch or plays one while it is current, and the tutorial zone's and "
-    "the drives' cinematics have their own starters";
+    "a zone that plays a cinematic while a step is current, again each time it ends while the "
+    "player stays inside: every shipped cinematic has its own starter (the garage door's step, "
+    "the bunker's entrance, the workshop gate's fall, the lookout's popup, whose tour the last "
+    "camp step asks for), which a zone would repeat, and no camp step is a passage to watch";
 constexpr std::string_view kStoryResourcesSpent =
     "no shipped step hands out a resource meant only for itself that must go once it is done: the "
     "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
@@ -325,7 +326,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},
-    {"WatchCinematicObjective", kCinematicSteps},
     {"WendriksIslandHubScene", kIsland},
 };
 
