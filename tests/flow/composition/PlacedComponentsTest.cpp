@@ -313,9 +313,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SmallProduceDialog", kProducerDialogs},
     {"SpawnEnemiesOnObjectiveCompleted",
      "it has no effect (its spawn step is empty), so no placement would show"},
-    {"SpawnEnemyOnObjectiveStart",
-     "no shipped objective sends enemies when it starts: the camp's lessons bring theirs through "
-     "the yard's waves, the shed's tap ambush and the crates' ambushes"},
     {"SpawnExplosionOnImpact",
      "no shipped projectile explodes: the one bomb, the train boss's bouncing bomb, leaves a "
      "lingering damage area where it lands (a blast beside it would hit the same spot twice), "
