@@ -26,6 +26,7 @@ inline constexpr const char* kCurrentZoneObjective = "5b0e7c2a-94d1-4f63-a8e5-3c
 inline constexpr const char* kExpeditionsObjective = "e7a4f190-2c3b-4d8e-9f56-81b0a6c3d2e7";
 inline constexpr const char* kTruckUpgradesObjective = "72a86db4-d197-403d-8a9d-f0bdad0ccfd9";
 inline constexpr const char* kLookAroundObjective = "165df328-cc58-47d8-a8c0-8bffe01e5024";
+inline constexpr const char* kCourierMetalPartsObjective = "e3bf1e70-d136-40b5-9b9b-d1f344dc6884";
 
 // Every step before them, to the zombie nests.
 inline const std::vector<std::string> kStoryToTheNests = {

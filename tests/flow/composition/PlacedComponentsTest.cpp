@@ -69,8 +69,8 @@ constexpr std::string_view kStoryLevels =
 constexpr std::string_view kCinematicSteps =
     "a zone that plays a cinematic while a step is current, again each time it ends while the "
     "player stays inside: every shipped cinematic has its own starter (the garage door's step, "
-    "the bunker's entrance, the workshop gate's fall, the lookout's popup, whose tour the last "
-    "camp step asks for), which a zone would repeat, and no camp step is a passage to watch";
+    "the bunker's entrance, the workshop gate's fall, the lookout's popup, whose tour a camp step "
+    "asks for), which a zone would repeat, and no camp step is a passage to watch";
 constexpr std::string_view kStoryResourcesSpent =
     "no shipped step hands out a resource meant only for itself that must go once it is done: the "
     "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
@@ -224,7 +224,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ClickButtonObjective", kPressedObjectives},
     {"CollisionTrigger", kTriggerKinds},
     {"ConstantRotation", kTurnedByOwners},
-    {"ConvertResourcesFromCourierObjective", kKinds},
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},
     {"CourierRoomDoorHandler", kCourier},

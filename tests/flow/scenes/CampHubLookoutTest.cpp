@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -83,16 +85,19 @@ TEST_F(CampHubLookout, ItsButtonPlaysATourOverTheCampWithoutTheRoofInTheShot) {
     EXPECT_EQ(played.size(), 1U);
 }
 
-// The story's last step asks for a look around from the lookout, and a tour seen to its end does
-// it whenever it is taken: the step is kept done across a reboot, and the story's current step
-// stays where it was.
+// Past the repeating steps the story asks for a look around from the lookout, and a tour seen to
+// its end does it whenever it is taken: the step is kept done across a reboot, and the story's
+// current step stays where it was.
 TEST_F(CampHubLookout, ATourSeenToItsEndIsTheLookAroundStepDoneForGood) {
     ASSERT_NO_FATAL_FAILURE(Boot({camp_runs::kDoorObjective}));
     auto* step = Named<Objective>("LookoutTourObjective");
     ASSERT_NE(step, nullptr);
     const std::vector<engine::Ref<Objective>>& story = Project<IObjectiveSystem>().Objectives();
-    ASSERT_FALSE(story.empty());
-    EXPECT_EQ(story.back().Get(), step) << "after the last step of the camp";
+    const auto at = std::find(story.begin(), story.end(), engine::Ref<Objective>(step));
+    ASSERT_NE(at, story.end());
+    ASSERT_NE(at, story.begin());
+    EXPECT_EQ((*std::prev(at))->Id(), camp_story_end::kTruckUpgradesObjective)
+        << "past the camp's repeating steps";
     EXPECT_EQ(step->Name(), "Look around from the camp lookout");
     ASSERT_NE(step->FollowTarget(), nullptr);
     EXPECT_LT(engine::Vector3::Distance(step->FollowTarget()->Position(),
