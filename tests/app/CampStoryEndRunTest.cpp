@@ -25,8 +25,9 @@ using ::testing::StartsWith;
 // A player past the camp's mini-games and the truck's level 2, two of the district's three
 // levels won: the panel asks for the district's levels. With every level of every zone won, the
 // next start finds both level steps done, the panel passing through them to ask for the truck's
-// next upgrade, and for nothing once the garage has none left; neither the expeditions step nor
-// the upgrades are kept as done, so they are asked for again at every start.
+// next upgrade, and once the garage has none left for the last step, a look around from the
+// lookout, and past it for metal parts from the courier; neither the expeditions step nor the
+// upgrades are kept as done, so they are asked for again at every start.
 TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLevelIsWon) {
     SaveFolder save;
     save.StoreRecord(camp_story_end::PlayerAtTheLevels());
@@ -77,12 +78,24 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
 
     ASSERT_EQ(upgraded.exitCode, 0) << upgraded.log;
     ASSERT_FALSE(upgraded.objectives.empty());
-    EXPECT_EQ(upgraded.objectives.back(), "hidden") << "nothing more is asked for";
+    EXPECT_EQ(upgraded.objectives.back(), "Look around from the camp lookout 0/1")
+        << "the one step left, a look around that nothing else asked for";
     const game::GameSaveDataV2 progress = save.StoredRecord<game::GameSaveDataV2>();
     const std::vector<std::string>& camp = harvest_runs::CampHub(progress).completedObjectives;
     EXPECT_THAT(camp, Contains(camp_story_end::kCurrentZoneObjective));
     EXPECT_THAT(camp, Not(Contains(camp_story_end::kExpeditionsObjective)));
     EXPECT_THAT(camp, Not(Contains(camp_story_end::kTruckUpgradesObjective)));
+
+    game::GameSaveDataV2 lookedAround = progress;
+    lookedAround.mapsData[game::MapType::CampHub].completedObjectives.push_back(
+        camp_story_end::kLookAroundObjective);
+    save.StoreRecord(lookedAround);
+    const RunResult courier = RunAshcamp(save, 400, {}, {}, unshipped);
+
+    ASSERT_EQ(courier.exitCode, 0) << courier.log;
+    ASSERT_FALSE(courier.objectives.empty());
+    EXPECT_EQ(courier.objectives.back(), "Have the courier make metal parts 0/1")
+        << "past the look around, the courier's metal parts";
 }
 
 // A player back in the camp from the zombie nests: the panel asks for the fuse box; past the

@@ -84,4 +84,23 @@ TEST(SupplyDepotRun, TheDepotsClaimRainsGasAndSendsItsWalkers) {
     EXPECT_THAT(again.loot, Not(Contains("Gas 1 from building_assemble_reward")));
 }
 
+// A player past the truck's level 2 starts with the depot's rubble asked for: two walkers come
+// out of its ruins for the player, and none of the depot's own.
+TEST(SupplyDepotRun, TheRubbleStepSendsTheRuinsLurkers) {
+    SaveFolder save;
+    save.StoreRecord(camp_story_end::CampPlayerWith(camp_story_end::StoryToTheDepot()));
+
+    const RunResult started = RunAshcamp(save, 300);
+
+    ASSERT_EQ(started.exitCode, 0) << started.log;
+    EXPECT_TRUE(started.errors.empty()) << started.log;
+    EXPECT_THAT(started.objectives, Contains(StartsWith("Clear the rubble by the supply depot")));
+    for (const char* lurker : {"-18.0 9.0", "-16.0 3.0"}) {
+        EXPECT_THAT(started.fight,
+                    Contains(std::string("enemy: Enemy_Walker spawned at ") + lurker))
+            << started.log;
+    }
+    EXPECT_EQ(Walkers(started), 0) << "the depot's walkers wait for its claim";
+}
+
 }  // namespace supply_depot_run

@@ -25,6 +25,8 @@ inline constexpr const char* kDepotRepairObjective = "e38090af-0f5a-4737-9d02-9d
 inline constexpr const char* kCurrentZoneObjective = "5b0e7c2a-94d1-4f63-a8e5-3c71d2f90b46";
 inline constexpr const char* kExpeditionsObjective = "e7a4f190-2c3b-4d8e-9f56-81b0a6c3d2e7";
 inline constexpr const char* kTruckUpgradesObjective = "72a86db4-d197-403d-8a9d-f0bdad0ccfd9";
+inline constexpr const char* kLookAroundObjective = "165df328-cc58-47d8-a8c0-8bffe01e5024";
+inline constexpr const char* kCourierMetalPartsObjective = "e3bf1e70-d136-40b5-9b9b-d1f344dc6884";
 
 // Every step before them, to the zombie nests.
 inline const std::vector<std::string> kStoryToTheNests = {
@@ -33,7 +35,7 @@ inline const std::vector<std::string> kStoryToTheNests = {
     "d2698a0e-77d7-4504-b616-dd8727d606d2", "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e",
     harvest_runs::kShedLockObjective,       "a8ddea24-0830-4be7-834e-84c8ef863377",
     "98925cfd-80c0-4541-8b4b-16fdf2b7d185", "8d81ee44-d100-4a07-bc93-35a1dc664870",
-    "3d3e4be7-e130-478d-a034-d42d1423af59", "97382a0f-c6b5-4838-aeee-0c5c1bf1c33a",
+    "3d3e4be7-e130-478d-a034-d42d1423af59", "d8f07483-0fc5-499d-b901-7e8633e9d0ed",
     "e541d990-f998-48c1-a132-a3905d8291fe", "37ffb93b-ae33-4fd8-89b8-0cff8e87eea1",
     "fea9b7a8-588f-4c82-9c35-ec119de94b4e", "86568f5c-4d2e-474f-a5be-e7538743240d"};
 

@@ -7,6 +7,7 @@
 #include "engine/di/TypeName.h"
 #include "persistence/migration/BossAndMerchantDatasMigrationStep.h"
 #include "persistence/migration/CampHubRadioUpgradeConflictMigrationStep.h"
+#include "persistence/migration/CarryFirstTradeToTraderUnlockMigrationStep.h"
 #include "persistence/migration/ConvertChallengesToV2MigrationStep.h"
 #include "persistence/migration/ConvertGameSaveDataToV2MigrationStep.h"
 #include "persistence/migration/ConvertInventoryDataMigrationStep.h"
@@ -43,6 +44,7 @@ std::vector<std::unique_ptr<IMigrationStep>> SaveMigrationService::CreateSteps()
         stepFactory_.Create<ConvertResourceConversionActionDataToConverterDataMigrationStep>());
     steps.push_back(stepFactory_.Create<LostMutagenRestoreStep>());
     steps.push_back(stepFactory_.Create<MarkConverterUsedOnObjectiveCompleteStep>());
+    steps.push_back(stepFactory_.Create<CarryFirstTradeToTraderUnlockMigrationStep>());
     return steps;
 }
 

@@ -73,9 +73,10 @@ constexpr std::string_view kHubRescueKills =
     "it counts the zombies around an NPC trapped in a hub (the hub rescue's kill counter), and no "
     "shipped camp chunk holds a hub rescue";
 constexpr std::string_view kCinematicSteps =
-    "the camp's one cinematic, the garage door's, plays when its repair step is done; no shipped "
-    "step is a cinematic to watch or plays one while it is current, and the tutorial zone's and "
-    "the drives' cinematics have their own starters";
+    "a zone that plays a cinematic while a step is current, again each time it ends while the "
+    "player stays inside: every shipped cinematic has its own starter (the garage door's step, "
+    "the bunker's entrance, the workshop gate's fall, the lookout's popup, whose tour a camp step "
+    "asks for), which a zone would repeat, and no camp step is a passage to watch";
 constexpr std::string_view kStoryResourcesSpent =
     "no shipped step hands out a resource meant only for itself that must go once it is done: the "
     "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
@@ -207,7 +208,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kPressedObjectives},
     {"CollisionTrigger", kTriggerKinds},
-    {"ConvertResourcesFromCourierObjective", kKinds},
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},
     {"CourierRoomDoorHandler", kCourier},
@@ -292,9 +292,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SmallProduceDialog", kProducerDialogs},
     {"SpawnEnemiesOnObjectiveCompleted",
      "it has no effect (its spawn step is empty), so no placement would show"},
-    {"SpawnEnemyOnObjectiveStart",
-     "no shipped objective sends enemies when it starts: the camp's lessons bring theirs through "
-     "the yard's waves, the shed's tap ambush and the crates' ambushes"},
     {"SpawnExplosionOnImpact",
      "no shipped projectile explodes: the one bomb, the train boss's bouncing bomb, leaves a "
      "lingering damage area where it lands (a blast beside it would hit the same spot twice), "
@@ -307,7 +304,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
     {"UniqueItemTruckUpgradeObjective", kKinds},
-    {"WatchCinematicObjective", kCinematicSteps},
     {"WendriksIslandHubScene", kIsland},
 };
 

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/utils/Constants.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
+#include "objectives/cinematics/ICinematicsService.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "tests/support/CampStoryEnd.h"
@@ -39,6 +45,20 @@ protected:
         auto* popup = dynamic_cast<DefaultBaseModularPopup*>(display->ModularPopup());
         return popup != nullptr && popup->gameObject()->ActiveInHierarchy() ? popup : nullptr;
     }
+    void BootAndTapTheMetalTrade(const std::vector<std::string>& done) {
+        ASSERT_NO_FATAL_FAILURE(Boot(done));
+        ASSERT_TRUE(CurrentIs(camp_story_end::kMetalTradeObjective)) << "the deal stays done";
+        EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(
+            std::string(Constants::TRADER_UNLOCKED_OBJECTIVE)));
+
+        CurrentStep()->OnObjectiveClicked();
+
+        ASSERT_NE(CurrentStep()->FollowTarget(), nullptr) << "the trader is found";
+        EXPECT_EQ(CurrentStep()->FollowTarget()->gameObject()->Name(), "Trader");
+        EXPECT_TRUE(session->RunUntil(
+            [&] { return Project<ICinematicsService>().IsCameraPanning(); }, 60, kFrame))
+            << "the camera pans to him";
+    }
     int Metal() {
         const Resource* metal = Project<IInventory>().GetResource("Metal");
         return metal != nullptr ? metal->Amount() : 0;
@@ -59,6 +79,21 @@ TEST_F(CampMechanicMetal, TheMetalTradeCountsTheMetalHeldUntilTenMoveTheStoryOn)
     Project<IInventory>().GetResource("Metal")->Add(6, "trade");
     ASSERT_TRUE(CurrentIs(kMechanicDeliveryObjective));
     EXPECT_EQ(Metal(), 10) << "the step only counts";
+}
+
+// The first deal with the trader unlocks him: a tap on the Metal trade then leads the camera to
+// the trader, who offers the Metal.
+TEST_F(CampMechanicMetal, PastTheFirstDealATapOnTheMetalTradeLeadsToTheTrader) {
+    ASSERT_NO_FATAL_FAILURE(BootAndTapTheMetalTrade(camp_story_end::StoryToTheMetalTrade()));
+}
+
+// A save that recorded that deal under the step's earlier id keeps it done, and the trader is
+// found all the same.
+TEST_F(CampMechanicMetal, AFirstDealRecordedUnderItsEarlierIdStaysDoneAndUnlocksTheTrader) {
+    std::vector<std::string> done = camp_story_end::StoryToTheMetalTrade();
+    std::replace(done.begin(), done.end(), std::string(Constants::TRADER_UNLOCKED_OBJECTIVE),
+                 std::string("97382a0f-c6b5-4838-aeee-0c5c1bf1c33a"));
+    ASSERT_NO_FATAL_FAILURE(BootAndTapTheMetalTrade(done));
 }
 
 // Before the step the mechanic offers nothing.

@@ -75,7 +75,7 @@ constexpr const char* kBunkerLight = "a8ddea24-0830-4be7-834e-84c8ef863377";
 constexpr const char* kUpgradeTruck = "98925cfd-80c0-4541-8b4b-16fdf2b7d185";
 constexpr const char* kVisitVacationDistrict = "8d81ee44-d100-4a07-bc93-35a1dc664870";
 constexpr const char* kSawPlanks = "3d3e4be7-e130-478d-a034-d42d1423af59";
-constexpr const char* kTrade = "97382a0f-c6b5-4838-aeee-0c5c1bf1c33a";
+constexpr const char* kTrade = "d8f07483-0fc5-499d-b901-7e8633e9d0ed";
 constexpr const char* kRescueScavenger = "e541d990-f998-48c1-a132-a3905d8291fe";
 constexpr const char* kStartScavenge = "37ffb93b-ae33-4fd8-89b8-0cff8e87eea1";
 constexpr const char* kDefeatHotelBoss = "fea9b7a8-588f-4c82-9c35-ec119de94b4e";
@@ -347,7 +347,8 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
                  {kFuseBox, kCircuitPanel, kWaterValve, kMetalTrade, kMechanicDelivery, kTruckLevel,
                   camp_story_end::kDepotRubbleObjective, camp_story_end::kDepotPlanksObjective,
                   camp_story_end::kDepotRepairObjective, kCompleteCurrentZone, kCompleteExpeditions,
-                  kTruckUpgrades});
+                  kTruckUpgrades, camp_story_end::kLookAroundObjective,
+                  camp_story_end::kCourierMetalPartsObjective});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();

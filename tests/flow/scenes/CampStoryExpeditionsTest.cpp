@@ -77,7 +77,8 @@ protected:
 // The zone step counts the won levels of the zone the player has reached, read as it starts,
 // and follows the player from zone to zone; it is done when the camp loads with every level of
 // every zone won, and the expeditions step after it is then done at each load without being
-// kept as done; the truck's upgrades follow, asked for while the garage has one left.
+// kept as done; the truck's upgrades follow, asked for while the garage has one left, then the
+// last step, a look around from the lookout.
 TEST_F(CampStoryExpeditions, PastItsMiniGamesTheCampAsksForTheLevelsOfEachZoneInTurn) {
     ASSERT_NO_FATAL_FAILURE(StartInCamp());
     ASSERT_TRUE(CurrentIs(kCurrentZoneObjective)) << CurrentId();
@@ -111,11 +112,11 @@ TEST_F(CampStoryExpeditions, PastItsMiniGamesTheCampAsksForTheLevelsOfEachZoneIn
     IGarageObjectivesService& garage = Project<IGarageObjectivesService>();
     garage.ForceCompleteObjective(1, 0);
     ASSERT_TRUE(garage.TryClaimObjective(1, 0));
-    ASSERT_TRUE(session->RunUntil([&] { return Current() == nullptr; }, 300, kFrame))
-        << CurrentId();
+    // The garage done, the last step is the look around from the lookout.
+    ASSERT_TRUE(CurrentIs(camp_story_end::kLookAroundObjective)) << CurrentId();
     for (int load = 0; load < 2; ++load) {
         ASSERT_NO_FATAL_FAILURE(EnterHubScene("CampHub"));
-        ASSERT_TRUE(session->RunUntil([&] { return Current() == nullptr; }, 300, kFrame))
+        ASSERT_TRUE(CurrentIs(camp_story_end::kLookAroundObjective))
             << "load " << load << ", the garage done: " << CurrentId();
         EXPECT_THAT(CampCompleted(), ::testing::Contains(kCurrentZoneObjective).Times(1));
         for (const char* repeating : {kExpeditionsObjective, kTruckUpgradesObjective}) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorView.h"
+#include "combat/damage/TargetScanner.h"
 #include "combat/enemies/EnemySpawner2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -34,8 +36,10 @@ namespace {
 using camp_story_end::kDepotPlanksObjective;
 using camp_story_end::kDepotRepairObjective;
 
-constexpr const char* kWalkerSpots[] = {"SupplyDepotWalkerA", "SupplyDepotWalkerB",
-                                        "SupplyDepotWalkerC"};
+const std::vector<std::string> kWalkerSpots = {"SupplyDepotWalkerA", "SupplyDepotWalkerB",
+                                               "SupplyDepotWalkerC"};
+// The two that lurk in the ruins until the rubble is asked for.
+const std::vector<std::string> kLurkerSpots = {"SupplyDepotLurkerA", "SupplyDepotLurkerB"};
 
 class CampSupplyDepot : public session_test::HubStage {
 protected:
@@ -58,10 +62,10 @@ protected:
         Depot().PlaceResources(key, nullptr, {});
         Frames(2);
     }
-    // The living walkers the depot's spots have sent.
-    std::vector<ActorEnemy*> Alive() {
+    // The living walkers those spots have sent.
+    std::vector<ActorEnemy*> Alive(const std::vector<std::string>& spots = kWalkerSpots) {
         std::vector<ActorEnemy*> alive;
-        for (const char* name : kWalkerSpots) {
+        for (const std::string& name : spots) {
             auto* spot = Named<EnemySpawner2>(name);
             if (spot == nullptr || !spot->gameObject()->ActiveInHierarchy()) {
                 continue;
@@ -76,9 +80,9 @@ protected:
         }
         return alive;
     }
-    std::vector<std::string> WalkerSpotGuids() {
+    std::vector<std::string> SpotGuids(const std::vector<std::string>& spots = kWalkerSpots) {
         std::vector<std::string> guids;
-        for (const char* name : kWalkerSpots) {
+        for (const std::string& name : spots) {
             auto* spot = Named<EnemySpawner2>(name);
             EXPECT_NE(spot, nullptr) << name;
             if (spot != nullptr) {
@@ -120,6 +124,40 @@ TEST_F(CampSupplyDepot, BreakingAnyOneOfTheRubblePilesClearsTheWay) {
     broken->TakeDamage(DamageArgs(broken->MaxHealth(), nullptr, broken));
     ASSERT_TRUE(CurrentIs(kDepotPlanksObjective));
     EXPECT_GT(standing->CurrentHealth(), 0) << "one pile is enough";
+}
+
+// As the rubble is asked for, two walkers come out of the depot's ruins and hunt the player for
+// good; a load with the step still asked for sends those not killed again, and past the step no
+// load sends them.
+TEST_F(CampSupplyDepot, TheRubbleStepSendsTheRuinsLurkersHuntingThePlayer) {
+    ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::StoryToTheDepot()));
+    ASSERT_TRUE(CurrentIs(camp_story_end::kDepotRubbleObjective));
+    ASSERT_TRUE(session->RunUntil([&] { return Alive(kLurkerSpots).size() == 2; }, 120, kFrame))
+        << Alive(kLurkerSpots).size() << " lurkers came as the step started";
+    for (ActorEnemy* lurker : Alive(kLurkerSpots)) {
+        auto* scanner = lurker->GetComponent<TargetScanner>();
+        ASSERT_NE(scanner, nullptr);
+        EXPECT_EQ(scanner->AggroDuration(), std::numeric_limits<float>::infinity());
+    }
+    EXPECT_TRUE(Alive().empty()) << "the depot's own walkers wait for its claim";
+
+    ActorEnemy* killed = Alive(kLurkerSpots).front();
+    killed->Health()->TakeDamage(DamageArgs(1000000, nullptr, killed->Health()));
+    Frames(5);
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    ASSERT_TRUE(CurrentIs(camp_story_end::kDepotRubbleObjective));
+    ASSERT_TRUE(session->RunUntil([&] { return Alive(kLurkerSpots).size() == 1; }, 120, kFrame))
+        << Alive(kLurkerSpots).size() << " lurkers came at the load";
+    Frames(60);
+    EXPECT_EQ(Alive(kLurkerSpots).size(), 1U) << "the killed one stays dead";
+
+    auto* pile = Named<ResourceBehaviour>("SupplyDepotRubble A");
+    ASSERT_NE(pile, nullptr);
+    pile->TakeDamage(DamageArgs(pile->MaxHealth(), nullptr, pile));
+    ASSERT_TRUE(CurrentIs(kDepotPlanksObjective));
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    Frames(120);
+    EXPECT_TRUE(Alive(kLurkerSpots).empty()) << "past the step none comes";
 }
 
 // The planks step counts the planks placed into the depot and is done at all 10; the repair
@@ -176,7 +214,7 @@ TEST_F(CampSupplyDepot, ItsWalkersComeBackAtEachLoadUntilTheyAreKilled) {
         walker->Health()->TakeDamage(DamageArgs(1000000, nullptr, walker->Health()));
     }
     Frames(5);
-    EXPECT_THAT(EliminatedSpawners(), ::testing::IsSupersetOf(WalkerSpotGuids()));
+    EXPECT_THAT(EliminatedSpawners(), ::testing::IsSupersetOf(SpotGuids()));
 
     ASSERT_NO_FATAL_FAILURE(Reboot());
     Frames(120);

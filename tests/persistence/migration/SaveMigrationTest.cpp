@@ -315,6 +315,31 @@ TEST(SaveMigrationTest, TheWholeRunIsStoredInOneTransaction) {
     EXPECT_TRUE(rig.Stored("ExpeditionsSaveData"));
 }
 
+// The camp's first deal with the trader was recorded under an id of its own before it became
+// the trader's unlock: such a save keeps the step done and unlocks the trader, once.
+TEST(SaveMigrationTest, AFirstTradeRecordedUnderItsOldIdUnlocksTheTraderOnce) {
+    constexpr const char* kOldFirstTrade = "97382a0f-c6b5-4838-aeee-0c5c1bf1c33a";
+    constexpr const char* kTraderUnlocked = "d8f07483-0fc5-499d-b901-7e8633e9d0ed";
+    for (const bool traded : {true, false}) {
+        SCOPED_TRACE(traded ? "traded" : "not traded yet");
+        MigrationRig rig;
+        const std::string done = traded ? std::string("\"") + kOldFirstTrade + "\"" : "";
+        ASSERT_TRUE(rig.settings
+                        .SetString("GameSaveDataV2", R"({"mapsData":{"keys":[0],"values":[)"
+                                                     R"({"completedObjectives":[)" +
+                                                         done + "]}]}}")
+                        .Ok());
+
+        rig.migration->Migrate();
+        rig.migration->Migrate();
+
+        const std::vector<std::string>& camp =
+            rig.Load<GameSaveDataV2>()->mapsData.At(MapType::CampHub).completedObjectives;
+        EXPECT_EQ(std::count(camp.begin(), camp.end(), kTraderUnlocked), traded ? 1 : 0);
+        EXPECT_EQ(std::count(camp.begin(), camp.end(), kOldFirstTrade), traded ? 1 : 0);
+    }
+}
+
 TEST(SaveMigrationTest, AThrowingStepIsLoggedAndTheStepsAfterItStillRun) {
     MigrationRig rig;
     rig.Store("GameSaveDataV2", "GameSaveDataV2.older.json");
