@@ -115,6 +115,19 @@ std::vector<const DestructibleData*> DestructiblesOfLevel(
     return result;
 }
 
+WorldObjectsService::WorldObjectsService(IMap& map, IResourceSupply& supply,
+                                         IHarvestToolUpgrade& harvestToolUpgrade,
+                                         IConfigsService& configsService,
+                                         ICompletedObjectives& objectives, IAssets& assets)
+    : map_(map),
+      supply_(supply),
+      harvestToolUpgrade_(harvestToolUpgrade),
+      configsService_(configsService),
+      objectives_(objectives),
+      assets_(assets) {}
+
+WorldObjectsService::~WorldObjectsService() = default;
+
 ResourceBehaviour* WorldObjectsService::TryGetResourceTarget(const std::string& resourceKey) {
     const engine::Vector3 player = CurrentPlayerPosition();
     const int toolLevel = harvestToolUpgrade_.GetToolLevel();

@@ -31,13 +31,9 @@ public:
 
     WorldObjectsService(IMap& map, IResourceSupply& supply, IHarvestToolUpgrade& harvestToolUpgrade,
                         IConfigsService& configsService, ICompletedObjectives& objectives,
-                        IAssets& assets)
-        : map_(map),
-          supply_(supply),
-          harvestToolUpgrade_(harvestToolUpgrade),
-          configsService_(configsService),
-          objectives_(objectives),
-          assets_(assets) {}
+                        IAssets& assets);
+    // Out of line, as the constructor: the loaded lists hold a record this header only declares.
+    ~WorldObjectsService() override;
 
     ResourceBehaviour* TryGetResourceTarget(const std::string& resourceKey) override;
     IPlacedLootResource* TryGetLootDropTarget(const std::string& resourceKey) override;
