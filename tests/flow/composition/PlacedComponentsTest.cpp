@@ -155,9 +155,6 @@ constexpr std::string_view kTrainRepair =
 constexpr std::string_view kMachinistWalk =
     "sends a hub NPC to work once a building is claimed: the camp's machinist is the train's "
     "figure, not a hub NPC, and walks to work each time the train arrives";
-constexpr std::string_view kRoofsByObjective =
-    "a roof that hides over the player only once a story step is done: the shipped roofs that "
-    "hide (the train crash arena's) always do, and no camp building has a roof that hides";
 constexpr std::string_view kOneWayTeleports =
     "the one-way teleport of the zones that start outside their main combat area (the shopping "
     "mall, the museum), whose level chunks do not ship yet (the mall ships only its arena)";
@@ -213,7 +210,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"AnimancerSequence", kPreviewSequences},
     {"AutoChunkSpawning", kChunkZombies},
     {"BannerHeightChecker", kLayoutElements},
-    {"BuildingVisibilityByObjective", kRoofsByObjective},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kFonts},
     {"CharacterVisuals", kCharacterBodies},
