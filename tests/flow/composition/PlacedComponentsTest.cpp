@@ -77,9 +77,6 @@ constexpr std::string_view kStoryResourcesSpent =
 constexpr std::string_view kNpcMovers =
     "the NPC movers' common base: scenes place its mechanic (the garage door's) or machinist "
     "kind";
-constexpr std::string_view kComingSoon =
-    "no shipped building stands for content to come: each claim in the camp opens what it "
-    "built (the supply depot's rains its gas and lets out its walkers)";
 constexpr std::string_view kClaimTeleports =
     "no shipped building's claim moves the player: each is claimed where the player stands, and "
     "the supply depot's walkers come for the player there";
@@ -297,7 +294,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ShopDialogGroupWidget",
      "the shop groups' common base: every group of the shop's pages names its own kind"},
     {"ShowCinematicOnObjective", kCinematicSteps},
-    {"ShowComingSoonDialogOnAssemble", kComingSoon},
     {"SimpleSnapModule", kBattlepassList},
     {"SkipToolUpgradeWithGemsButton",
      "nothing shows it: a running tool upgrade is skipped from its progress panel through the "
