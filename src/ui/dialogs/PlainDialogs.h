@@ -9,7 +9,8 @@ namespace game {
 // manager find, open and close them.
 class ComingSoonDialog : public Dialog {
 public:
-    static void Describe(engine::Schema<ComingSoonDialog>&) {}
+    // Its scene object names the button that closes it.
+    static void Describe(engine::Schema<ComingSoonDialog>& s);
 };
 class TutorialDialog : public Dialog {
 public:

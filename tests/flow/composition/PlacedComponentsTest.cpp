@@ -84,12 +84,12 @@ constexpr std::string_view kStoryResourcesSpent =
 constexpr std::string_view kNpcMovers =
     "the NPC movers' common base: scenes place its mechanic (the garage door's) or machinist "
     "kind";
-constexpr std::string_view kComingSoon =
-    "no shipped building stands for content to come: each claim in the camp opens what it "
-    "built (the supply depot's rains its gas and lets out its walkers)";
 constexpr std::string_view kClaimTeleports =
-    "no shipped building's claim moves the player: each is claimed where the player stands, and "
-    "the supply depot's walkers come for the player there";
+    "a claim that puts the player where the building leads: every shipped camp building stands on "
+    "open ground the player walks to and from, and no shipped place is reached only over a built "
+    "ladder or bridge (the camp's bridge leads to the expeditions, which the map opens; the "
+    "bunker's ways in and out are its door and hatch; the island jetty leads to a hub not "
+    "shipped, and its claim says so)";
 constexpr std::string_view kPanelEntries =
     "the HUD panels' entries' common base: every shipped entry names its own kind (the feature, "
     "offer and travel buttons)";
@@ -113,8 +113,11 @@ constexpr std::string_view kChunkZombies =
     "bunker, the camp's other closed place, is a chunk that is never locked";
 constexpr std::string_view kRepairedConverters =
     "animates a converter machine through its repair, and the camp ships its converters working: "
-    "its oil extractor and gas refinery carry no repair, though the hub's repair kinds and times "
-    "name them (the sawmill has none)";
+    "its oil extractor and gas refinery make the crude oil and gas that the camp's story spends "
+    "from its first lessons on (the expeditions' trips, the scavengers' runs), a repair of either "
+    "lasts an hour, and a converter is locked only by objectives, never by its building, so one "
+    "shipped broken would either work unrepaired or hold the story's gas behind a step it never "
+    "asks for (the sawmill's planks are a lesson of the story)";
 constexpr std::string_view kRescuedNpcs =
     "shows a rescued NPC in a hub; the one NPC a shipped expedition rescues, the scavenger, is "
     "shown in the camp by the scavengers' bike sequence (hidden before his rescue, seated or "
@@ -150,11 +153,10 @@ constexpr std::string_view kTrainRepair =
     "the broken train: the camp's train stands whole and trades from the start, and no shipped "
     "step of the camp asks for the train to be fixed or its gates opened";
 constexpr std::string_view kMachinistWalk =
-    "sends a hub NPC to work once a building is claimed: the camp's machinist is the train's "
-    "figure, not a hub NPC, and walks to work each time the train arrives";
-constexpr std::string_view kRoofsByObjective =
-    "a roof that hides over the player only once a story step is done: the shipped roofs that "
-    "hide (the train crash arena's) always do, and no camp building has a roof that hides";
+    "sends a walking hub NPC to work once a building is claimed: the camp's machinist is the "
+    "train's figure, no walking NPC, who steps out at the train door and walks to his place each "
+    "time the train arrives, his hint already waiting for the bunker generator's claim; the "
+    "camp's one working NPC, the mechanic, is sent by the garage door";
 constexpr std::string_view kOneWayTeleports =
     "the one-way teleport of the zones that start outside their main combat area (the shopping "
     "mall, the museum), whose level chunks do not ship yet (the mall ships only its arena)";
@@ -200,7 +202,6 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"AutoChunkSpawning", kChunkZombies},
-    {"BuildingVisibilityByObjective", kRoofsByObjective},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"CharacterVisuals", kCharacterBodies},
     {"CinematicsTrigger", kSceneEventsOnly},
@@ -281,7 +282,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ShopDialogGroupWidget",
      "the shop groups' common base: every group of the shop's pages names its own kind"},
     {"ShowCinematicOnObjective", kCinematicSteps},
-    {"ShowComingSoonDialogOnAssemble", kComingSoon},
     {"SimpleSnapModule", kSnappedLists},
     {"SkipToolUpgradeWithGemsButton",
      "nothing shows it: a running tool upgrade is skipped from its progress panel through the "
