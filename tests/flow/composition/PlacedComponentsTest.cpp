@@ -99,8 +99,10 @@ constexpr std::string_view kShownByNone =
     "a fade that starts hidden and shows only when a screen asks it to; no shipped screen asks, "
     "so a placed one would only hide its element";
 constexpr std::string_view kUniqueItemRequirements =
-    "the button beside a requirement for unique items: no shipped building asks for unique items "
-    "(every requirement list names materials), so no repair dialog shows one";
+    "the button beside a requirement for unique items: the one unique item that ships, the "
+    "vacation district's gold bracelet, is asked for only by the truck's level 3, whose garage "
+    "card leads to its level with its own expedition button; no shipped building asks for a "
+    "unique item (every repair list names materials), so no repair dialog shows one";
 constexpr std::string_view kSecondaryCameras =
     "it keeps a secondary camera off during cinematics and full-screen dialogs: the one shipped "
     "secondary camera, the scavengers' tent preview, is seen only inside its full-screen dialog, "
@@ -324,7 +326,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
-    {"UniqueItemTruckUpgradeObjective", kKinds},
     {"WatchCinematicObjective", kCinematicSteps},
     {"WendriksIslandHubScene", kIsland},
 };

@@ -347,7 +347,7 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
                  {kFuseBox, kCircuitPanel, kWaterValve, kMetalTrade, kMechanicDelivery, kTruckLevel,
                   camp_story_end::kDepotRubbleObjective, camp_story_end::kDepotPlanksObjective,
                   camp_story_end::kDepotRepairObjective, kCompleteCurrentZone, kCompleteExpeditions,
-                  kTruckUpgrades});
+                  kTruckUpgrades, camp_story_end::kTruckBraceletObjective});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();
