@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,27 @@ using game::ExpeditionZoneName;
 using ::testing::Contains;
 using ::testing::Not;
 using ::testing::StartsWith;
+
+const std::filesystem::path kTruckMetalClaimScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/TruckMetalClaim.input";
+
+// The zones past the train crash do not ship: with every shipped level won, the check of which
+// enemies are unlocked walks on into them at each scene, as the zones' rules log it.
+const app_test::ExpectedErrors kUnshippedZones = {
+    {"Expedition zone config for MilitaryBase is null", "the military base does not ship"},
+    {"Expedition zone config for Museum is null", "the museum does not ship"},
+    {"Expedition zone config for MovieStudio is null", "the movie studio does not ship"},
+    {"Expedition zone config for Locked1 is null", "a locked zone, not shipped"},
+    {"Expedition zone config for Locked2 is null", "a locked zone, not shipped"},
+    {"Expedition zone config for Locked3 is null", "a locked zone, not shipped"}};
+
+// Every level of every shipped zone won, the records already there kept.
+game::ExpeditionsSaveData EveryLevelWon(game::ExpeditionsSaveData expeditions = {}) {
+    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::VacationDistrict, 3, 3);
+    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::ShoppingMall, 2, 2);
+    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::TrainCrash, 3, 3);
+    return expeditions;
+}
 
 // A player past the camp's mini-games and the truck's level 2, two of the district's three
 // levels won: the panel asks for the district's levels. With every level of every zone won, the
@@ -44,22 +66,8 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
                 Contains(StartsWith("Complete all levels in Vacation District 2/3")))
         << district.log;
 
-    expeditions = save.StoredRecord<game::ExpeditionsSaveData>();
-    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::VacationDistrict, 3, 3);
-    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::ShoppingMall, 2, 2);
-    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::TrainCrash, 3, 3);
-    save.StoreRecord(expeditions);
-
-    // The zones past the train crash do not ship: with every shipped level won, the check of
-    // which enemies are unlocked walks on into them at each scene, as the zones' rules log it.
-    const app_test::ExpectedErrors unshipped = {
-        {"Expedition zone config for MilitaryBase is null", "the military base does not ship"},
-        {"Expedition zone config for Museum is null", "the museum does not ship"},
-        {"Expedition zone config for MovieStudio is null", "the movie studio does not ship"},
-        {"Expedition zone config for Locked1 is null", "a locked zone, not shipped"},
-        {"Expedition zone config for Locked2 is null", "a locked zone, not shipped"},
-        {"Expedition zone config for Locked3 is null", "a locked zone, not shipped"}};
-    const RunResult won = RunAshcamp(save, 400, {}, {}, unshipped);
+    save.StoreRecord(EveryLevelWon(save.StoredRecord<game::ExpeditionsSaveData>()));
+    const RunResult won = RunAshcamp(save, 400, {}, {}, kUnshippedZones);
 
     ASSERT_EQ(won.exitCode, 0) << won.log;
     EXPECT_THAT(won.objectives, Contains(StartsWith("Complete every expedition level")))
@@ -74,7 +82,7 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
     garage.carLevelData.emplace_back().carLevelObjectiveData = {
         camp_story_end::GarageObjectiveWaitedOut(300, true)};
     save.StoreRecord(garage);
-    const RunResult upgraded = RunAshcamp(save, 400, {}, {}, unshipped);
+    const RunResult upgraded = RunAshcamp(save, 400, {}, {}, kUnshippedZones);
 
     ASSERT_EQ(upgraded.exitCode, 0) << upgraded.log;
     ASSERT_FALSE(upgraded.objectives.empty());
@@ -90,7 +98,7 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
     lookedAround.mapsData[game::MapType::CampHub].completedObjectives.push_back(
         camp_story_end::kLookAroundObjective);
     save.StoreRecord(lookedAround);
-    const RunResult courier = RunAshcamp(save, 400, {}, {}, unshipped);
+    const RunResult courier = RunAshcamp(save, 400, {}, {}, kUnshippedZones);
 
     ASSERT_EQ(courier.exitCode, 0) << courier.log;
     ASSERT_FALSE(courier.objectives.empty());
@@ -138,6 +146,33 @@ TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruckAn
         EXPECT_TRUE(run.errors.empty()) << run.log;
         EXPECT_THAT(run.objectives, Contains(player.asked)) << run.log;
     }
+}
+
+// Every level won and the truck's Metal waited out: the radio's mechanic opens the garage, and
+// the Metal's claim brings up the last step, the gold bracelet the truck's level 3 needs.
+TEST(CampStoryEndRun, ClaimingTheTrucksMetalThePanelAsksForTheGoldBraceletOfItsLevelThree) {
+    SaveFolder save;
+    game::GameSaveDataV2 player = camp_story_end::PlayerAtTheLevels();
+    // The radio's first call to the mechanic made, so its mechanic line opens the garage.
+    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(
+        "490f30de-1e40-46a2-b098-e65896bf2a96");
+    save.StoreRecord(player);
+    game::GarageSaveData garage = camp_story_end::TruckAtLevelTwo();
+    garage.carLevelData.emplace_back().carLevelObjectiveData = {
+        camp_story_end::GarageObjectiveWaitedOut(300, false)};
+    save.StoreRecord(garage);
+    save.StoreRecord(EveryLevelWon());
+
+    const RunResult run = RunAshcamp(save, 600, {}, kTruckMetalClaimScript, kUnshippedZones);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_THAT(run.objectives, Contains(StartsWith("Upgrade the truck in the garage"))) << run.log;
+    ASSERT_FALSE(run.objectives.empty());
+    EXPECT_EQ(run.objectives.back(), "Bring the Gold Bracelet to the truck 0/1") << run.log;
+    const game::GarageSaveData claimed = save.StoredRecord<game::GarageSaveData>();
+    ASSERT_EQ(claimed.carLevelData.size(), 2U);
+    EXPECT_TRUE(claimed.carLevelData[1].carLevelObjectiveData.at(0).isClaimed);
+    EXPECT_EQ(claimed.carCurrentLevel, 1) << "the bracelet's objective is still open";
 }
 
 }  // namespace camp_story_end_run

@@ -76,7 +76,12 @@ class GarageOpenings : public IGarageDialogs {
 public:
     ~GarageOpenings() override;
     void OpenGarageDialog(std::function<void()>) override { ++opened; }
+    void OpenGarageDialogOn(int objectiveIndex) override {
+        ++opened;
+        focused = objectiveIndex;
+    }
     int opened = 0;
+    int focused = -1;
 };
 
 }  // namespace objectives_test

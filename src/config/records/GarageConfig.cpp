@@ -1,6 +1,16 @@
 #include "config/records/GarageConfig.h"
 
+#include <algorithm>
+
 namespace game {
+
+bool CarLevelObjectivesConfig::SameAs(const CarLevelObjectivesConfig& other) const {
+    return reward == other.reward && carVisualsIndex == other.carVisualsIndex &&
+           objectiveDurationInSeconds == other.objectiveDurationInSeconds &&
+           std::equal(requiredResources.begin(), requiredResources.end(),
+                      other.requiredResources.begin(), other.requiredResources.end(),
+                      [](const ResourcePack& a, const ResourcePack& b) { return a.Equals(b); });
+}
 
 void CarLevelObjectivesConfig::Describe(engine::Schema<CarLevelObjectivesConfig>& s) {
     s.Field("reward", &CarLevelObjectivesConfig::reward);

@@ -15,6 +15,9 @@ struct CarLevelObjectivesConfig {
     int objectiveDurationInSeconds = 0;
     std::vector<ResourcePack> requiredResources;
 
+    // Equal values and equal packs, in order.
+    bool SameAs(const CarLevelObjectivesConfig& other) const;
+
     static void Describe(engine::Schema<CarLevelObjectivesConfig>& s);
 };
 

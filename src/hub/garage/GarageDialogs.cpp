@@ -9,11 +9,18 @@
 
 namespace game {
 
-void GarageDialogs::OpenGarageDialog(std::function<void()> onClose) {
+GarageDialog* GarageDialogs::Garage() {
     IUIManager* uiManager = uiManagerProvider_.UIManager;
     GarageDialog* garage = uiManager != nullptr ? uiManager->GetDialog<GarageDialog>() : nullptr;
     if (garage == nullptr) {
         engine::log::Error("[GarageDialogs] The scene has no GarageDialog to open");
+    }
+    return garage;
+}
+
+void GarageDialogs::OpenGarageDialog(std::function<void()> onClose) {
+    GarageDialog* garage = Garage();
+    if (garage == nullptr) {
         if (onClose) {
             onClose();
         }
@@ -26,6 +33,13 @@ void GarageDialogs::OpenGarageDialog(std::function<void()> onClose) {
             run();
         }
     });
+}
+
+void GarageDialogs::OpenGarageDialogOn(int objectiveIndex) {
+    if (GarageDialog* garage = Garage()) {
+        garage->Open();
+        garage->FocusOn(objectiveIndex);
+    }
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class GarageDialog;
 class UIManagerProvider;
 
 // Opens the current scene's garage dialog for the features below the hub (the expedition
@@ -22,8 +23,12 @@ public:
     // onClose runs once, at the first close. A scene without the garage logs it and runs
     // onClose at once, so the caller is not left waiting for a close that never comes.
     void OpenGarageDialog(std::function<void()> onClose) override;
+    void OpenGarageDialogOn(int objectiveIndex) override;
 
 private:
+    // The scene's garage dialog; a scene without one logs it.
+    GarageDialog* Garage();
+
     UIManagerProvider& uiManagerProvider_;
 };
 

@@ -317,7 +317,7 @@ std::optional<std::pair<int, int>> GarageObjectivesService::GetCarLevelAndIndexB
     for (std::size_t l = 0; garage != nullptr && l < garage->carLevels.size(); ++l) {
         const auto& objectives = garage->carLevels[l].objectives;
         for (std::size_t o = 0; o < objectives.size(); ++o) {
-            if (&objectives[o] == &config) {
+            if (objectives[o].SameAs(config)) {
                 return std::make_pair(static_cast<int>(l), static_cast<int>(o));
             }
         }

@@ -35,6 +35,10 @@ void UniqueItemTruckUpgradeObjective::ConstructUniqueItemTruck(
     garageProgress_ = &garageProgress;
     garageDialogs_ = &garageDialogs;
     slot_ = garageObjectives.GetCarLevelAndIndexByConfig(config);
+    if (!slot_) {
+        // It could never complete: its copy differs from every garage objective.
+        engine::log::Error("No garage objective equals the config of " + gameObject()->Name());
+    }
     listeners_.Clear();
     listeners_.Add(garageObjectives.OnSpecificObjectiveClaimed(), [this](int level, int objective) {
         SpecificObjectiveClaimed(level, objective);
@@ -103,7 +107,11 @@ void UniqueItemTruckUpgradeObjective::SpecificObjectiveClaimed(int levelIndex, i
 }
 
 void UniqueItemTruckUpgradeObjective::OnObjectiveClicked() {
-    garageDialogs_->OpenGarageDialog({});
+    if (slot_) {
+        garageDialogs_->OpenGarageDialogOn(slot_->second);
+    } else {
+        garageDialogs_->OpenGarageDialog({});
+    }
 }
 
 }  // namespace game

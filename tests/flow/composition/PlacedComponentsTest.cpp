@@ -47,8 +47,6 @@ constexpr std::string_view kNpcKinds =
     "the encounters' common base: scenes place its expedition or hub kind";
 constexpr std::string_view kSceneKinds =
     "the scene roots' common base: every shipped scene names its own kind";
-constexpr std::string_view kKinds =
-    "a story kind that no shipped step of the camp or the tutorial zone asks for yet";
 constexpr std::string_view kNestedLists =
     "a scroll rect that hands its cross-axis drags to the scroll areas around it, and no shipped "
     "scroll area sits inside another (the skins battle-pass page turns its pages by buttons and "
@@ -100,8 +98,10 @@ constexpr std::string_view kShownByNone =
     "a fade that starts hidden and shows only when code calls its show (no scene field or event "
     "can), and no screen's behaviour calls it, so a placed one would only hide its element";
 constexpr std::string_view kUniqueItemRequirements =
-    "the button beside a requirement for unique items: no shipped building asks for unique items "
-    "(every requirement list names materials), so no repair dialog shows one";
+    "the button beside a requirement for unique items: the one unique item that ships, the "
+    "vacation district's gold bracelet, is asked for only by the truck's level 3, whose garage "
+    "card leads to its level with its own expedition button; no shipped building asks for a "
+    "unique item (every repair list names materials), so no repair dialog shows one";
 constexpr std::string_view kSecondaryCameras =
     "it keeps a secondary camera off during cinematics and full-screen dialogs: the one shipped "
     "secondary camera, the scavengers' tent preview, is seen only inside its full-screen dialog, "
@@ -303,7 +303,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
-    {"UniqueItemTruckUpgradeObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
 };
 

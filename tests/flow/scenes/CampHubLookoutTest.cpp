@@ -85,7 +85,7 @@ TEST_F(CampHubLookout, ItsButtonPlaysATourOverTheCampWithoutTheRoofInTheShot) {
     EXPECT_EQ(played.size(), 1U);
 }
 
-// Past the repeating steps the story asks for a look around from the lookout, and a tour seen to
+// Past the truck's steps the story asks for a look around from the lookout, and a tour seen to
 // its end does it whenever it is taken: the step is kept done across a reboot, and the story's
 // current step stays where it was.
 TEST_F(CampHubLookout, ATourSeenToItsEndIsTheLookAroundStepDoneForGood) {
@@ -96,8 +96,8 @@ TEST_F(CampHubLookout, ATourSeenToItsEndIsTheLookAroundStepDoneForGood) {
     const auto at = std::find(story.begin(), story.end(), engine::Ref<Objective>(step));
     ASSERT_NE(at, story.end());
     ASSERT_NE(at, story.begin());
-    EXPECT_EQ((*std::prev(at))->Id(), camp_story_end::kTruckUpgradesObjective)
-        << "past the camp's repeating steps";
+    EXPECT_EQ((*std::prev(at))->Id(), camp_story_end::kTruckBraceletObjective)
+        << "past the truck's steps";
     EXPECT_EQ(step->Name(), "Look around from the camp lookout");
     ASSERT_NE(step->FollowTarget(), nullptr);
     EXPECT_LT(engine::Vector3::Distance(step->FollowTarget()->Position(),

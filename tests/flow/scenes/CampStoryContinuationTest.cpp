@@ -347,7 +347,8 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
                  {kFuseBox, kCircuitPanel, kWaterValve, kMetalTrade, kMechanicDelivery, kTruckLevel,
                   camp_story_end::kDepotRubbleObjective, camp_story_end::kDepotPlanksObjective,
                   camp_story_end::kDepotRepairObjective, kCompleteCurrentZone, kCompleteExpeditions,
-                  kTruckUpgrades, camp_story_end::kLookAroundObjective,
+                  kTruckUpgrades, camp_story_end::kTruckBraceletObjective,
+                  camp_story_end::kLookAroundObjective,
                   camp_story_end::kCourierMetalPartsObjective});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 

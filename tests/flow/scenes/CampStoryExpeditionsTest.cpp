@@ -8,13 +8,19 @@
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
+#include "foundation/contracts/hub/IGarageProgressService.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "hub/garage/GarageDialog.h"
+#include "hub/garage/GarageObjectiveWidget.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/GarageSaveData.h"
+#include "persistence/records/InventorySaveData.h"
+#include "persistence/records/Resource.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "tests/support/CampStoryEnd.h"
 #include "ui/core/Button.h"
@@ -22,7 +28,7 @@
 // The camp's last steps, on the shipped camp: past the nests and the camp's mini-games the
 // story asks for the truck at level 2, then for the levels of the zone the player has reached,
 // zone after zone, then for every level left in every zone and for the truck's upgrades, steps
-// that come back at each load.
+// that come back at each load; last, for the gold bracelet the truck's level 3 needs.
 
 // Named apart from the other camp tests the build may compile beside it.
 namespace game::camp_story_expeditions {
@@ -30,6 +36,7 @@ namespace {
 
 using camp_story_end::kCurrentZoneObjective;
 using camp_story_end::kExpeditionsObjective;
+using camp_story_end::kTruckBraceletObjective;
 using camp_story_end::kTruckLevelObjective;
 using camp_story_end::kTruckUpgradesObjective;
 using Zone = ExpeditionZoneName;
@@ -66,6 +73,24 @@ protected:
             Project<IZonesFacade>().CompleteLevel(zone, level);
         }
     }
+    // Every level of every shipped zone won, the camp loaded again: the truck's upgrades are
+    // asked for.
+    void WinEveryZone() {
+        CompleteZone(Zone::VacationDistrict, 3);
+        CompleteZone(Zone::ShoppingMall, 2);
+        CompleteZone(Zone::TrainCrash, 3);
+        ASSERT_NO_FATAL_FAILURE(EnterHubScene("CampHub"));
+        panel = SceneUi().GetDialog<ObjectiveDialog>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(CurrentIs(kTruckUpgradesObjective)) << CurrentId();
+    }
+    // The garage objective waited out and claimed, started or not.
+    void ClaimGarageObjective(int level, int objective) {
+        IGarageObjectivesService& garage = Project<IGarageObjectivesService>();
+        garage.GetLevelObjectiveData(level, objective);
+        garage.ForceCompleteObjective(level, objective);
+        ASSERT_TRUE(garage.TryClaimObjective(level, objective));
+    }
     std::vector<std::string> CampCompleted() {
         const auto progress = Project<ISaveDataService>().LoadData<GameSaveDataV2>();
         return progress->mapsData.At(MapType::CampHub).completedObjectives;
@@ -78,7 +103,7 @@ protected:
 // and follows the player from zone to zone; it is done when the camp loads with every level of
 // every zone won, and the expeditions step after it is then done at each load without being
 // kept as done; the truck's upgrades follow, asked for while the garage has one left, then the
-// last step, a look around from the lookout.
+// bracelet its level 3 also needs, then the end steps, from the look around from the lookout.
 TEST_F(CampStoryExpeditions, PastItsMiniGamesTheCampAsksForTheLevelsOfEachZoneInTurn) {
     ASSERT_NO_FATAL_FAILURE(StartInCamp());
     ASSERT_TRUE(CurrentIs(kCurrentZoneObjective)) << CurrentId();
@@ -103,16 +128,13 @@ TEST_F(CampStoryExpeditions, PastItsMiniGamesTheCampAsksForTheLevelsOfEachZoneIn
     EXPECT_EQ(Current()->PointsCollected(), 0);
     EXPECT_EQ(Current()->GetPointsRequirement(), 1) << "the mall's first level is open";
 
-    CompleteZone(Zone::ShoppingMall, 2);
-    CompleteZone(Zone::TrainCrash, 3);
-    ASSERT_NO_FATAL_FAILURE(EnterHubScene("CampHub"));
     // Past them the truck's upgrades are asked for while the garage has one left.
-    ASSERT_TRUE(CurrentIs(kTruckUpgradesObjective)) << CurrentId();
+    ASSERT_NO_FATAL_FAILURE(WinEveryZone());
     EXPECT_EQ(Current()->Name(), "Upgrade the truck in the garage");
-    IGarageObjectivesService& garage = Project<IGarageObjectivesService>();
-    garage.ForceCompleteObjective(1, 0);
-    ASSERT_TRUE(garage.TryClaimObjective(1, 0));
-    // The garage done, the last step is the look around from the lookout.
+    ASSERT_NO_FATAL_FAILURE(ClaimGarageObjective(1, 0));
+    ASSERT_TRUE(CurrentIs(kTruckBraceletObjective)) << CurrentId();
+    ASSERT_NO_FATAL_FAILURE(ClaimGarageObjective(1, 1));
+    // The garage done, the end steps follow, first the look around from the lookout.
     ASSERT_TRUE(CurrentIs(camp_story_end::kLookAroundObjective)) << CurrentId();
     for (int load = 0; load < 2; ++load) {
         ASSERT_NO_FATAL_FAILURE(EnterHubScene("CampHub"));
@@ -143,6 +165,61 @@ TEST_F(CampStoryExpeditions, PastTheValveTheCampAsksForTheTruckAtLevelTwo) {
     ASSERT_TRUE(Project<IGarageObjectivesService>().TryClaimObjective(0, 1));
     ASSERT_TRUE(CurrentIs(camp_story_end::kDepotRubbleObjective)) << CurrentId();
     EXPECT_THAT(CampCompleted(), ::testing::Contains(kTruckLevelObjective));
+}
+
+// Past the truck's Metal its level 3 still asks for the gold bracelet of the district's first
+// level: the step names it, its tap opens the garage on that objective's card, which leads to the
+// level while the bracelet is missing; with the bracelet found and the Metal held the card starts,
+// and its claim completes the step, kept as done.
+TEST_F(CampStoryExpeditions, PastTheTrucksMetalTheCampAsksForTheGoldBraceletOfItsLevelThree) {
+    ASSERT_NO_FATAL_FAILURE(StartInCamp());
+    ASSERT_NO_FATAL_FAILURE(WinEveryZone());
+    ASSERT_NO_FATAL_FAILURE(ClaimGarageObjective(1, 0));
+    ASSERT_TRUE(CurrentIs(kTruckBraceletObjective)) << CurrentId();
+    EXPECT_EQ(Current()->Name(), "Bring the Gold Bracelet to the truck");
+    EXPECT_EQ(Current()->PointsCollected(), 0);
+    Frames(60);
+    EXPECT_TRUE(CurrentIs(kTruckBraceletObjective)) << "the bracelet's objective is not claimed";
+
+    panel->showObjectiveButton->ForceClick();
+    auto* garageDialog = SceneUi().GetDialog<GarageDialog>();
+    ASSERT_NE(garageDialog, nullptr);
+    GarageObjectiveWidget* card = nullptr;
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            for (const auto& widget : garageDialog->ObjectiveWidgets()) {
+                if (widget && widget->ObjectiveIndex() == 1 &&
+                    widget->glowImage->gameObject()->ActiveSelf()) {
+                    card = widget.Get();
+                }
+            }
+            return card != nullptr;
+        },
+        120, kFrame))
+        << "the step's tap opens the garage and flashes the bracelet's card";
+    EXPECT_TRUE(garageDialog->IsActive());
+    EXPECT_TRUE(card->goToExpeditionButton->gameObject()->ActiveSelf())
+        << "the missing bracelet lies in a level";
+    EXPECT_FALSE(card->upgradeButton->gameObject()->ActiveSelf());
+
+    const char* bracelet = "2a070104-97a2-5cca-9578-44db89defcd6";
+    Project<ISaveDataService>().LoadData<InventorySaveData>()->collectedUniqueItemsIds.push_back(
+        bracelet);
+    IInventory& inventory = Project<IInventory>();
+    inventory.GetResource("GoldBracelet")->Add(1, "test");
+    const int metal = inventory.GetResource("Metal")->Amount();
+    inventory.GetResource("Metal")->Add(10, "test");
+    ASSERT_TRUE(card->upgradeButton->gameObject()->ActiveSelf()) << "its price is held";
+    card->upgradeButton->ForceClick();
+    IGarageObjectivesService& garage = Project<IGarageObjectivesService>();
+    EXPECT_TRUE(garage.IsObjectiveInProgress(1, 1));
+    EXPECT_EQ(inventory.GetResource("Metal")->Amount(), metal) << "the start pays the Metal";
+    garage.ForceCompleteObjective(1, 1);
+    ASSERT_TRUE(garage.TryClaimObjective(1, 1));
+    ASSERT_TRUE(CurrentIs(camp_story_end::kLookAroundObjective)) << CurrentId();
+    EXPECT_EQ(Project<IGarageProgressService>().GetVehicleCurrentLevelIndex(), 2)
+        << "both objectives of its level claimed";
+    EXPECT_THAT(CampCompleted(), ::testing::Contains(kTruckBraceletObjective));
 }
 
 }  // namespace

@@ -488,8 +488,9 @@ TEST_F(GarageDialogs, ALevelClaimedElsewhereRisesOnceThenTheTruckDialogFollows) 
     Frames(1);
     EXPECT_TRUE(truck->IsActive());
     EXPECT_EQ(levelUps, 1);
-    ASSERT_EQ(garage->ObjectiveWidgets().size(), 1U);
+    ASSERT_EQ(garage->ObjectiveWidgets().size(), 2U) << "the Metal's and the bracelet's";
     EXPECT_EQ(garage->ObjectiveWidgets()[0]->CarLevelIndex(), 1);
+    EXPECT_EQ(garage->ObjectiveWidgets()[1]->CarLevelIndex(), 1);
 }
 
 // The level-up plays the header, truck and background clips with the level-up sound; the

@@ -62,7 +62,8 @@ public:
 };
 
 // The garage services over the shipped "GarageConfig" (level 0: 1 gear 60 s Wood 5, 2 gears
-// 120 s Metal 5 visuals 1; level 1: 3 gears 300 s Metal 15 visuals 2) on a clock the test moves.
+// 120 s Metal 5 visuals 1; level 1: 3 gears 300 s Metal 15 visuals 2, 3 gears 300 s the gold
+// bracelet and Metal 10 visuals 2) on a clock the test moves.
 class GarageRig {
 public:
     GarageRig();

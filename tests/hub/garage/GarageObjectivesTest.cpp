@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,8 @@ TEST_F(GarageObjectives, AfterTheLastLevelEverythingReadsDone) {
     rig.Claimed(0, 0);
     rig.Claimed(0, 1);
     rig.Claimed(1, 0);
+    EXPECT_EQ(rig.progress.GetVehicleCurrentLevelIndex(), 1) << "the bracelet's objective is open";
+    rig.Claimed(1, 1);
     EXPECT_EQ(rig.progress.GetVehicleCurrentLevelIndex(), 2);
     EXPECT_EQ(rig.progress.GetVehicleVisualsIndex(), 2);
     EXPECT_EQ(objectives.GetCurrentObjectiveConfig(), nullptr);
@@ -173,12 +176,28 @@ TEST_F(GarageObjectives, ACollectedUniqueItemCoversItsPackButStaysTheMissingOne)
     EXPECT_EQ(objectives.GetPossibleRewardResources(0, 0), nullptr);
 }
 
-TEST_F(GarageObjectives, ConfigsAreFoundBackByIdentity) {
+// A scene file holds its own copy of a garage objective: an equal copy finds the slot, one that
+// differs in any value or pack does not.
+TEST_F(GarageObjectives, ConfigsAreFoundBackByTheirValues) {
     const CarLevelObjectivesConfig* metal = objectives.GetLevelObjectiveConfig(1, 0);
     ASSERT_NE(metal, nullptr);
     EXPECT_EQ(objectives.GetCarLevelAndIndexByConfig(*metal), std::make_pair(1, 0));
     const CarLevelObjectivesConfig copy = *metal;
-    EXPECT_FALSE(objectives.GetCarLevelAndIndexByConfig(copy).has_value());
+    EXPECT_EQ(objectives.GetCarLevelAndIndexByConfig(copy), std::make_pair(1, 0));
+    const std::vector<std::function<void(CarLevelObjectivesConfig&)>> changes = {
+        [](CarLevelObjectivesConfig& c) { c.reward += 1; },
+        [](CarLevelObjectivesConfig& c) { c.carVisualsIndex += 1; },
+        [](CarLevelObjectivesConfig& c) { c.objectiveDurationInSeconds += 1; },
+        [](CarLevelObjectivesConfig& c) { c.requiredResources.front().amount += 1; },
+        [](CarLevelObjectivesConfig& c) {
+            c.requiredResources.push_back(c.requiredResources.front());
+        },
+    };
+    for (const auto& change : changes) {
+        CarLevelObjectivesConfig changed = *metal;
+        change(changed);
+        EXPECT_FALSE(objectives.GetCarLevelAndIndexByConfig(changed).has_value());
+    }
 }
 
 TEST_F(GarageObjectives, ForceCompletingUsesTheConfiguredDurationAndCreatesNothing) {

@@ -504,17 +504,25 @@ TEST_F(HubServiceKinds, TheUniqueItemTruckKindCompletesOnItsOwnClaimOrAPassedLev
     EXPECT_TRUE(waiting->Completed());
     waiting->OnObjectiveClicked();
     EXPECT_EQ(garageDialogs.opened, 1);
+    EXPECT_EQ(garageDialogs.focused, 0) << "its own card";
 }
 
-TEST_F(HubServiceKinds, AUniqueItemTruckKindWithoutAUniqueResourceIsLogged) {
+// Faulty content is logged: a price without a unique resource, and a copy matching no garage
+// objective (a step that could never complete).
+TEST_F(HubServiceKinds, AUniqueItemTruckKindWithoutAUniqueResourceOrASlotIsLogged) {
     garage.slots = {{3, {2, 0}}};
     Construct([&] {
         auto& kind = AddKind<UniqueItemTruckUpgradeObjective>("faulty");
         kind.config.reward = 3;
-        AddRegistry({&kind});
+        auto& stray = AddKind<UniqueItemTruckUpgradeObjective>("stray");
+        stray.config.reward = 9;
+        AddRegistry({&kind, &stray});
     });
     Refresh();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No unique resource found for Kind faulty"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "No garage objective equals the config of Kind stray"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "equals the config of Kind faulty"));
 }
 
 TEST_F(HubServiceKinds, ThePumpAndCinematicKindsReportTheirOneStep) {

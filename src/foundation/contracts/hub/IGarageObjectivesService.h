@@ -56,7 +56,8 @@ public:
     virtual const ResourcePack* GetPossibleRewardResources(int l, int o) = 0;
     virtual const CarLevelObjectivesConfig* GetCurrentObjectiveConfig() = 0;
     virtual bool ReadyToClaimObjectivesExist() = 0;
-    // (level, objective) of that configuration entry; none when it is not in the garage.
+    // (level, objective) of the first entry equal to that configuration, so a scene file's copy
+    // finds its own; none when no entry equals it.
     virtual std::optional<std::pair<int, int>> GetCarLevelAndIndexByConfig(
         const CarLevelObjectivesConfig& config) = 0;
 };
