@@ -60,9 +60,6 @@ constexpr std::string_view kPressedObjectives =
 constexpr std::string_view kOtherHubs =
     "it asks for a trip to another hub map, and the camp is the one hub that ships (the airport "
     "and the island hub do not)";
-constexpr std::string_view kHubRescueKills =
-    "it counts the zombies around an NPC trapped in a hub (the hub rescue's kill counter), and no "
-    "shipped camp chunk holds a hub rescue";
 constexpr std::string_view kStoryLevels =
     "a story level that ends with a resource's death: the shipped story levels end with their "
     "objectives (the camp's garage door and tool, the tutorial zone's gun)";
@@ -123,7 +120,6 @@ constexpr std::string_view kRepairedConverters =
 constexpr std::string_view kRescuedNpcs =
     "shows a rescued NPC in a hub; the one NPC a shipped expedition rescues, the scavenger, is "
     "shown in the camp by the scavengers' bike sequence, which this would repeat";
-constexpr std::string_view kPlumbingRoom = "the plumbing room's door, and no shipped hub has one";
 constexpr std::string_view kActivatorObjectives =
     "the one shipped object-activator popup, the yard gate, keeps its opened state with its own "
     "checkpoint; no shipped popup is finished by an objective";
@@ -146,9 +142,6 @@ constexpr std::string_view kProducerDialogs =
     "a legacy producer's dialog, made or opened only by the producer's `ProduceUiTrigger` (so no "
     "\"Prefabs/UI/SmallProduceDialog\" template ships); the camp's oil extractor and gas "
     "refinery show their converters' widgets instead";
-constexpr std::string_view kCistern =
-    "the fuel cisterns' timed pumping and its story step: no shipped hub has cisterns to pump "
-    "(the camp's fuel is refined from its oil)";
 constexpr std::string_view kTrainRepair =
     "the broken train: the camp's train stands whole and trades from the start, and no shipped "
     "step of the camp asks for the train to be fixed or its gates opened";
@@ -218,8 +211,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ChangeTextMaterialToOverlay", kFonts},
     {"CharacterVisuals", kCharacterBodies},
     {"CinematicsTrigger", kSceneEventsOnly},
-    {"CisternPump", kCistern},
-    {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kPressedObjectives},
     {"CollisionTrigger", kTriggerKinds},
     {"ConstantRotation", kTurnedByOwners},
@@ -241,7 +232,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GuardsNpcSequence", kGuards},
     {"HermitNpcSequence", kHermit},
     {"HidableUi", kShownByNone},
-    {"KillSpecificEnemiesObjective", kHubRescueKills},
     {"LoadSceneAfterCinematic", kCinematicLoads},
     {"LocalizedSafeText", kSafeTexts},
     {"MilitaryEncounterSpawner",
@@ -275,11 +265,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
-    {"PlumbingDoorAnimation", kPlumbingRoom},
     {"Poolable", kPoolMarker},
     {"Produce", kProducers},
     {"ProduceUiTrigger", kProducers},
-    {"PumpCisternFuelObjective", kCistern},
     {"RemoveResourceAfterObjectiveCompleted", kStoryResourcesSpent},
     {"RepairableResourceConverterAnimation", kRepairedConverters},
     {"RescueNpcInHubObjective", kCourier},

@@ -346,8 +346,9 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
     story.insert(story.end(),
                  {kFuseBox, kCircuitPanel, kWaterValve, kMetalTrade, kMechanicDelivery, kTruckLevel,
                   camp_story_end::kDepotRubbleObjective, camp_story_end::kDepotPlanksObjective,
-                  camp_story_end::kDepotRepairObjective, kCompleteCurrentZone, kCompleteExpeditions,
-                  kTruckUpgrades});
+                  camp_story_end::kDepotRepairObjective, camp_story_end::kCisternPumpObjective,
+                  camp_story_end::kCisternZombiesObjective, kCompleteCurrentZone,
+                  kCompleteExpeditions, kTruckUpgrades});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();
