@@ -121,6 +121,8 @@ TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruckAn
                                              camp_story_end::kCircuitPanelObjective});
     std::vector<std::string> depotPlanked = camp_story_end::StoryToTheDepotsPlanks();
     depotPlanked.push_back(camp_story_end::kDepotPlanksObjective);
+    std::vector<std::string> pumped = camp_story_end::StoryToTheCisterns();
+    pumped.push_back(camp_story_end::kCisternPumpObjective);
     const std::vector<Case> cases = {
         {"back from the nests", camp_story_end::kStoryToTheNests, "Repair the fuse box 0/1"},
         {"past the circuit panel", pastThePanel, "Adjust the water valve 0/1"},
@@ -134,6 +136,9 @@ TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruckAn
          "Put 10 planks into the supply depot 0/10"},
         {"past the depot's planks", depotPlanked,
          "Repair the supply depot 0/1, WoodenPlank missing 10, Wood missing 20"},
+        {"past the depot's repair", camp_story_end::StoryToTheCisterns(),
+         "Pump the fuel between the cisterns 0/1"},
+        {"past the cisterns' pumping", pumped, "Kill the zombies the pump drew 0/3"},
     };
     for (const Case& player : cases) {
         SCOPED_TRACE(player.player);

@@ -56,7 +56,7 @@ int Walkers(const RunResult& run) {
 
 // The player closes the generator's offer, walks onto the depot and claims its repair: ten single
 // Gas fly into the inventory, three walkers come out of the ruins around it and the panel moves on
-// to the zones' levels. The next start sends the walkers again and rains nothing more.
+// to the fuel cisterns. The next start sends the walkers again and rains nothing more.
 TEST(SupplyDepotRun, TheDepotsClaimRainsGasAndSendsItsWalkers) {
     SaveFolder save;
     save.StoreRecord(PlayerWithTheDepotRepaired());
@@ -71,7 +71,8 @@ TEST(SupplyDepotRun, TheDepotsClaimRainsGasAndSendsItsWalkers) {
         10)
         << claimed.log;
     EXPECT_EQ(Walkers(claimed), 3) << claimed.log;
-    EXPECT_THAT(claimed.objectives, Contains(StartsWith("Complete all levels in"))) << claimed.log;
+    EXPECT_THAT(claimed.objectives, Contains(StartsWith("Pump the fuel between the cisterns")))
+        << claimed.log;
     EXPECT_THAT(
         harvest_runs::CampHub(save.StoredRecord<game::GameSaveDataV2>()).completedObjectives,
         Contains(camp_story_end::kDepotRepairObjective));

@@ -22,6 +22,8 @@ inline constexpr const char* kTruckLevelObjective = "9c0fcf08-e783-40ec-98b1-9d8
 inline constexpr const char* kDepotRubbleObjective = "ccca9924-51d1-43f2-b0b4-c0a67cb490a7";
 inline constexpr const char* kDepotPlanksObjective = "af96234e-8bb7-4ecc-86b3-fafb45b415b6";
 inline constexpr const char* kDepotRepairObjective = "e38090af-0f5a-4737-9d02-9d51363ccdd2";
+inline constexpr const char* kCisternPumpObjective = "c3a2ac5a-68e4-4851-b41d-55e6078b152c";
+inline constexpr const char* kCisternZombiesObjective = "67b0b01b-7d3e-43fe-ad71-ab08b6a70021";
 inline constexpr const char* kCurrentZoneObjective = "5b0e7c2a-94d1-4f63-a8e5-3c71d2f90b46";
 inline constexpr const char* kExpeditionsObjective = "e7a4f190-2c3b-4d8e-9f56-81b0a6c3d2e7";
 inline constexpr const char* kTruckUpgradesObjective = "72a86db4-d197-403d-8a9d-f0bdad0ccfd9";
@@ -84,10 +86,18 @@ inline std::vector<std::string> StoryToTheDepotsPlanks() {
     return done;
 }
 
-// The story done up to the levels of the zones: the supply depot's planks and repair too.
-inline game::GameSaveDataV2 PlayerAtTheLevels() {
+// The story done up to the fuel cisterns: the supply depot's planks and repair too.
+inline std::vector<std::string> StoryToTheCisterns() {
     std::vector<std::string> done = StoryToTheDepotsPlanks();
     done.insert(done.end(), {kDepotPlanksObjective, kDepotRepairObjective});
+    return done;
+}
+
+// The story done up to the levels of the zones: the cisterns' pumping and the zombies it drew
+// too.
+inline game::GameSaveDataV2 PlayerAtTheLevels() {
+    std::vector<std::string> done = StoryToTheCisterns();
+    done.insert(done.end(), {kCisternPumpObjective, kCisternZombiesObjective});
     return CampPlayerWith(done);
 }
 

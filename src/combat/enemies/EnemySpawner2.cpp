@@ -16,6 +16,8 @@
 namespace game {
 
 void EnemySpawner2::Describe(engine::Schema<EnemySpawner2>& s) {
+    // A scene names it where a spawner is asked for, as a kill objective's list does.
+    s.Implements<IActorSpawner>();
     s.Field("guid", &EnemySpawner2::guid);
     s.Field("allowedEnemies", &EnemySpawner2::allowedEnemies);
     s.Field("spawnOffset", &EnemySpawner2::spawnOffset);

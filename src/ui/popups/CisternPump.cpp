@@ -17,6 +17,7 @@
 #include "foundation/contracts/objectives/ISceneObjectives.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/contracts/ui/IUIManager.h"
+#include "foundation/frame/IUpdateService.h"
 #include "foundation/utils/DateConversions.h"
 #include "foundation/utils/TimeHelper.h"
 #include "ui/core/Button.h"
@@ -67,7 +68,7 @@ void CisternPump::Construct(ILocalizationService& localizationService, ISceneObj
                             IObjectivesInitialization& initialization, IUIManager& uiManager,
                             IConfigsService& configsService,
                             ICustomProgressService& customProgressService,
-                            IPaidSkipDialogs& paidDialogs) {
+                            IPaidSkipDialogs& paidDialogs, IUpdateService& updates) {
     localizationService_ = &localizationService;
     objectives_ = &objectives;
     objectiveIds_ = &objectiveIds;
@@ -76,6 +77,7 @@ void CisternPump::Construct(ILocalizationService& localizationService, ISceneObj
     configsService_ = &configsService;
     customProgressService_ = &customProgressService;
     paidDialogs_ = &paidDialogs;
+    updates_ = &updates;
 }
 
 void CisternPump::Awake() {
@@ -88,6 +90,9 @@ void CisternPump::Awake() {
 }
 
 void CisternPump::OnEnable() {
+    if (updates_ != nullptr) {
+        updates_->Add(this);
+    }
     BindPrimaryButton();
     if (Button* skip = PopupSkipButton(); skip != nullptr && stage_ != Stage::Claimed) {
         skipClick_ = engine::ScopedSubscription(skip->OnClick, [this] { Skip(); });
@@ -104,6 +109,9 @@ void CisternPump::OnEnable() {
 }
 
 void CisternPump::OnDisable() {
+    if (updates_ != nullptr) {
+        updates_->Remove(this);
+    }
     primaryClick_.Reset();
     skipClick_.Reset();
     initialized_.Reset();

@@ -23,11 +23,12 @@ class IObjectivesInitialization;
 class IPaidSkipDialogs;
 class ISceneObjectives;
 class IUIManager;
+class IUpdateService;
 
 // A timed pumping between two cisterns, driven from the pump popup on the same object. The timer
 // is kept under the pump's GUID by the custom progress service, so it runs on while the player
-// is away; the pump restores its state from it once per load, when the scene's objectives
-// have started.
+// is away; the update service ticks the pump while it is enabled. The pump restores its state
+// from the timer once per load, when the scene's objectives have started.
 class CisternPump : public ModularPopupHandler, public IUpdatable {
 public:
     static constexpr const char* NOTIFICATION_TITLE = "FUEL_PUMPING";
@@ -56,7 +57,8 @@ public:
     void Construct(ILocalizationService& localizationService, ISceneObjectives& objectives,
                    IObjectiveIdEvents& objectiveIds, IObjectivesInitialization& initialization,
                    IUIManager& uiManager, IConfigsService& configsService,
-                   ICustomProgressService& customProgressService, IPaidSkipDialogs& paidDialogs);
+                   ICustomProgressService& customProgressService, IPaidSkipDialogs& paidDialogs,
+                   IUpdateService& updates);
 
     void Tick() override;
 
@@ -95,6 +97,7 @@ private:
     IConfigsService* configsService_ = nullptr;
     ICustomProgressService* customProgressService_ = nullptr;
     IPaidSkipDialogs* paidDialogs_ = nullptr;
+    IUpdateService* updates_ = nullptr;
     engine::Ref<CisternPumpModularPopup> cisternPopup_;
     bool isPumping_ = false;
     Stage stage_ = Stage::Ready;

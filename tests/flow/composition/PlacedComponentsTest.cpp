@@ -67,9 +67,6 @@ constexpr std::string_view kPressedObjectives =
 constexpr std::string_view kOtherHubs =
     "it asks for a trip to another hub map, and the camp is the one hub that ships (the airport "
     "and the island hub do not)";
-constexpr std::string_view kHubRescueKills =
-    "it counts the zombies around an NPC trapped in a hub (the hub rescue's kill counter), and no "
-    "shipped camp chunk holds a hub rescue";
 constexpr std::string_view kCinematicSteps =
     "a zone that plays a cinematic while a step is current, again each time it ends while the "
     "player stays inside: every shipped cinematic has its own starter (the garage door's step, "
@@ -122,7 +119,6 @@ constexpr std::string_view kRescuedNpcs =
     "shows a rescued NPC in a hub; the one NPC a shipped expedition rescues, the scavenger, is "
     "shown in the camp by the scavengers' bike sequence (hidden before his rescue, seated or "
     "away on a run after it), and his place's hint offers his rescue, which this would repeat";
-constexpr std::string_view kPlumbingRoom = "the plumbing room's door, and no shipped hub has one";
 constexpr std::string_view kActivatorObjectives =
     "the one shipped object-activator popup, the yard gate, keeps its opened state with its own "
     "checkpoint; no shipped popup is finished by an objective";
@@ -146,9 +142,6 @@ constexpr std::string_view kProducerDialogs =
     "a legacy producer's dialog, made or opened only by the producer's `ProduceUiTrigger` (so no "
     "\"Prefabs/UI/SmallProduceDialog\" template ships); the camp's oil extractor and gas "
     "refinery show their converters' widgets instead";
-constexpr std::string_view kCistern =
-    "the fuel cisterns' timed pumping and its story step: no shipped hub has cisterns to pump "
-    "(the camp's fuel is refined from its oil)";
 constexpr std::string_view kTrainRepair =
     "the broken train: the camp's train stands whole and trades from the start, and no shipped "
     "step of the camp asks for the train to be fixed or its gates opened";
@@ -205,8 +198,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CaptiveNpcEncounter", kNpcKinds},
     {"CharacterVisuals", kCharacterBodies},
     {"CinematicsTrigger", kSceneEventsOnly},
-    {"CisternPump", kCistern},
-    {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kPressedObjectives},
     {"CollisionTrigger", kTriggerKinds},
     {"CourierConverterWidget", kCourierCards},
@@ -225,7 +216,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GuardsNpcSequence", kGuards},
     {"HermitNpcSequence", kHermit},
     {"HidableUi", kShownByNone},
-    {"KillSpecificEnemiesObjective", kHubRescueKills},
     {"LoadSceneAfterCinematic", kCinematicLoads},
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
@@ -258,11 +248,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
-    {"PlumbingDoorAnimation", kPlumbingRoom},
     {"Poolable", kPoolMarker},
     {"Produce", kProducers},
     {"ProduceUiTrigger", kProducers},
-    {"PumpCisternFuelObjective", kCistern},
     {"RemoveResourceAfterObjectiveCompleted", kStoryResourcesSpent},
     {"RepairableResourceConverterAnimation", kRepairedConverters},
     {"RescueNpcInHubObjective", kCourier},

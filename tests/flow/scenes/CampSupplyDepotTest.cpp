@@ -162,7 +162,7 @@ TEST_F(CampSupplyDepot, TheRubbleStepSendsTheRuinsLurkersHuntingThePlayer) {
 
 // The planks step counts the planks placed into the depot and is done at all 10; the repair
 // step then asks for the rest, and its claim rains 10 gas into the inventory, sends the depot's
-// three walkers and moves the story on to the zones' levels.
+// three walkers and moves the story on to the fuel cisterns.
 TEST_F(CampSupplyDepot, ThePlanksThenTheRepairWhoseClaimRainsGasAndBringsWalkers) {
     ASSERT_NO_FATAL_FAILURE(Boot(camp_story_end::StoryToTheDepotsPlanks()));
     ASSERT_TRUE(CurrentIs(kDepotPlanksObjective));
@@ -186,7 +186,7 @@ TEST_F(CampSupplyDepot, ThePlanksThenTheRepairWhoseClaimRainsGasAndBringsWalkers
     Frames(30);
     EXPECT_TRUE(Alive().empty()) << "nobody comes before the claim";
     Depot().FinishAction();
-    ASSERT_TRUE(CurrentIs(camp_story_end::kCurrentZoneObjective));
+    ASSERT_TRUE(CurrentIs(camp_story_end::kCisternPumpObjective));
     EXPECT_TRUE(session->RunUntil([&] { return Held("Gas") == gas + 10; }, 120, kFrame))
         << Held("Gas") - gas << " gas came";
     EXPECT_TRUE(session->RunUntil([&] { return Alive().size() == 3; }, 120, kFrame))
@@ -201,7 +201,7 @@ TEST_F(CampSupplyDepot, ItsWalkersComeBackAtEachLoadUntilTheyAreKilled) {
     Place("Wood", 20);
     Depot().StartAction();
     Depot().FinishAction();
-    ASSERT_TRUE(CurrentIs(camp_story_end::kCurrentZoneObjective));
+    ASSERT_TRUE(CurrentIs(camp_story_end::kCisternPumpObjective));
 
     ASSERT_NO_FATAL_FAILURE(Reboot());
     const int gas = Held("Gas");

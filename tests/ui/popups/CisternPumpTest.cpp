@@ -24,6 +24,7 @@
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/world/IPlayerProximityTrigger.h"
+#include "foundation/frame/UpdateService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/utils/DateConversions.h"
@@ -184,6 +185,7 @@ protected:
             .FromInstance(objectives);
         container.Bind<IPaidSkipDialogs>().To<SkipDialogs>().FromInstance(skips);
         container.Bind<InstantiatorProvider>().FromInstance(provider);
+        container.Bind<IUpdateService>().To<UpdateService>().FromInstance(updates);
         container.Build();
         engine::RectTransform& rect = scene.AddRect("Notifications");
         rect.gameObject()->AddComponent<engine::CanvasGroup>();
@@ -243,6 +245,8 @@ protected:
     }
     std::size_t Toasts() const { return notifications->Received().size(); }
 
+    // Outlives the scene, whose pump leaves it as the scene goes.
+    UpdateService updates{std::vector<IUpdatable*>{}};
     engine::UiTestScene scene;
     testing::FakeUiManager ui;
     test_support::FakeSceneService scenes;
@@ -290,6 +294,24 @@ TEST_F(CisternPumpTest, PumpingMovesBarsAndLiquidsFromTheStartValueToTheClaim) {
     EXPECT_EQ(notifications->Received().front().bodyInfo, "COMPLETED");
     Run(5);
     EXPECT_EQ(Toasts(), 1U) << "told once";
+}
+
+// The frame's update pass ticks the enabled pump to its end; a disabled one is left out.
+TEST_F(CisternPumpTest, TheUpdateServiceTicksThePumpWhileItIsEnabled) {
+    Load(10.0F, 0.3F);
+    popup->primaryButton->ForceClick();
+    timers.now += 4;
+    object->SetActive(false);
+    updates.Tick();
+    EXPECT_NEAR(RightBar(), 0.3F, 1e-4F) << "a disabled pump is not ticked";
+
+    object->SetActive(true);
+    updates.Tick();
+    EXPECT_NEAR(RightBar(), 0.18F, 1e-4F);
+    timers.now += 6;
+    updates.Tick();
+    EXPECT_TRUE(Claimable());
+    EXPECT_EQ(Toasts(), 1U);
 }
 
 TEST_F(CisternPumpTest, AReloadDuringPumpingResumesFromTheTimer) {
