@@ -24,14 +24,7 @@ constexpr const char* kJetty = "b1ba7836-41e8-4276-b44a-35b3d6d5fcb0";
 // has run out.
 game::GameSaveDataV2 PlayerWithTheJettyRepaired() {
     game::GameSaveDataV2 player = app_test::PastGaragePlayer();
-    game::RepairableBuildingData& jetty =
-        player.mapsData[game::MapType::CampHub].repairableBuildingsData.emplace_back();
-    jetty.buildingId = kJetty;
-    jetty.isInProgress = true;
-    jetty.actionData = game::ActionData{};
-    jetty.actionData->buildingId = kJetty;
-    jetty.actionData->startTime = "2026/12/01 10:00:00";
-    jetty.placedResources = {{"WoodenPlank", 5, false}, {"Wood", 10, false}};
+    app_test::AddRunOutRepair(player, kJetty, {{"WoodenPlank", 5, false}, {"Wood", 10, false}});
     return player;
 }
 

@@ -20,6 +20,18 @@ game::GameSaveDataV2 PastGaragePlayer() {
     return player;
 }
 
+void AddRunOutRepair(game::GameSaveDataV2& player, const std::string& building,
+                     std::vector<game::ResourceInfo> placed) {
+    game::RepairableBuildingData& repair =
+        player.mapsData[game::MapType::CampHub].repairableBuildingsData.emplace_back();
+    repair.buildingId = building;
+    repair.isInProgress = true;
+    repair.actionData = game::ActionData{};
+    repair.actionData->buildingId = building;
+    repair.actionData->startTime = "2026/12/01 10:00:00";
+    repair.placedResources = std::move(placed);
+}
+
 game::ExpeditionsSaveData CompletedLevels(
     std::initializer_list<std::pair<game::ExpeditionZoneName, int>> zoneLevels) {
     game::ExpeditionsSaveData expeditions;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -11,12 +12,17 @@
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
+#include "persistence/records/ResourceInfo.h"
 #include "tests/app/AshcampRun.h"
 
 namespace app_test {
 
 // A camp player past the garage door, so the expedition map is open.
 game::GameSaveDataV2 PastGaragePlayer();
+
+// A camp repair of `building` started long ago with `placed` put in, so it has run out.
+void AddRunOutRepair(game::GameSaveDataV2& player, const std::string& building,
+                     std::vector<game::ResourceInfo> placed);
 
 // Of each zone, its first `levels` levels completed.
 game::ExpeditionsSaveData CompletedLevels(

@@ -10,6 +10,7 @@
 #include "persistence/records/HubActionRecords.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 #include "tests/support/CampStoryEnd.h"
 #include "tests/support/HarvestRuns.h"
 
@@ -32,14 +33,7 @@ game::GameSaveDataV2 PlayerWithTheDepotRepaired() {
     std::vector<std::string> done = camp_story_end::StoryToTheDepotsPlanks();
     done.push_back(camp_story_end::kDepotPlanksObjective);
     game::GameSaveDataV2 player = camp_story_end::CampPlayerWith(done);
-    game::RepairableBuildingData& depot =
-        player.mapsData[game::MapType::CampHub].repairableBuildingsData.emplace_back();
-    depot.buildingId = kDepot;
-    depot.isInProgress = true;
-    depot.actionData = game::ActionData{};
-    depot.actionData->buildingId = kDepot;
-    depot.actionData->startTime = "2026/12/01 10:00:00";
-    depot.placedResources = {{"WoodenPlank", 10, false}, {"Wood", 20, false}};
+    app_test::AddRunOutRepair(player, kDepot, {{"WoodenPlank", 10, false}, {"Wood", 20, false}});
     return player;
 }
 

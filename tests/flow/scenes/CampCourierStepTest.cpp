@@ -19,6 +19,7 @@
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "tests/flow/scenes/SceneConverters.h"
 #include "tests/support/CampStoryEnd.h"
 
 // The camp's courier step, on the shipped camp: at the story's end, past the look around from
@@ -30,13 +31,6 @@ namespace {
 
 constexpr float kFrame = 1.0F / 60.0F;
 constexpr const char* kCourierStep = camp_story_end::kCourierMetalPartsObjective;
-
-// The camp's converters, as a scene object receives them.
-struct SceneConverters {
-    using Deps = engine::Deps<IConverterFacade>;
-    explicit SceneConverters(IConverterFacade& facade) : facade(facade) {}
-    IConverterFacade& facade;
-};
 
 // The game against the local server's clock, as the courier's cards run only online.
 class CampCourierStep : public session_test::ServerBackedSession {
@@ -77,15 +71,7 @@ protected:
                                  kFrame);
     }
     ResourceConverter* Converter(const std::string& identifier) {
-        const auto converters =
-            Project<InstantiatorProvider>().Instantiator().Instantiate<SceneConverters>();
-        for (IConverter* converter : converters->facade.Converters()) {
-            auto* resources = dynamic_cast<ResourceConverter*>(converter);
-            if (resources != nullptr && resources->Config().Identifier() == identifier) {
-                return resources;
-            }
-        }
-        return nullptr;
+        return SceneResourceConverter(Project<InstantiatorProvider>().Instantiator(), identifier);
     }
 };
 

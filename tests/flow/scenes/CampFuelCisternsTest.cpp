@@ -18,6 +18,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/ProgressRecords.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "tests/flow/scenes/LivingEnemies.h"
 #include "tests/support/CampStoryEnd.h"
 #include "ui/core/Button.h"
 #include "ui/popups/CisternPump.h"
@@ -76,15 +77,8 @@ protected:
         std::vector<ActorEnemy*> alive;
         for (const char* name : kZombieSpots) {
             auto* spot = Named<EnemySpawner2>(name);
-            if (spot == nullptr) {
-                continue;
-            }
-            for (const engine::Ref<ActorView>& actor : spot->SpawnedActors()) {
-                ActorEnemy* enemy = nullptr;
-                if (actor.Get() != nullptr && actor.Get()->gameObject()->ActiveInHierarchy() &&
-                    actor.Get()->TryGet(enemy) && enemy->Health()->CurrentHealth() > 0) {
-                    alive.push_back(enemy);
-                }
+            if (spot != nullptr) {
+                AddLivingEnemiesSentBy(*spot, alive);
             }
         }
         return alive;

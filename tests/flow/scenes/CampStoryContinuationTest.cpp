@@ -55,6 +55,7 @@
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "tests/flow/scenes/SceneConverters.h"
 #include "tests/support/CampStoryEnd.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/HarvestRuns.h"
@@ -93,13 +94,6 @@ constexpr const char* kScavenger = "1f86031c-5285-4dfc-ac81-a9425960a057";
 
 // The camp's registry: its shipped steps up to the generator, then the new ones, to the nests.
 const std::vector<std::string>& kCampStory = camp_story_end::kStoryToTheNests;
-
-// The camp's converters, as a scene object receives them.
-struct SceneConverters {
-    using Deps = engine::Deps<IConverterFacade>;
-    explicit SceneConverters(IConverterFacade& facade) : facade(facade) {}
-    IConverterFacade& facade;
-};
 
 // The game against the local server's clock, so the garage, the sawmill and the trader run
 // online as they do for a player.
@@ -199,15 +193,8 @@ protected:
     }
     // One batch of the sawmill: 20 Wood in, waited out, claimed.
     void SawPlanks() {
-        ResourceConverter* sawmill = nullptr;
-        const auto converters =
-            Project<InstantiatorProvider>().Instantiator().Instantiate<SceneConverters>();
-        for (IConverter* converter : converters->facade.Converters()) {
-            auto* resources = dynamic_cast<ResourceConverter*>(converter);
-            if (resources != nullptr && resources->Config().Identifier() == "Wood") {
-                sawmill = resources;
-            }
-        }
+        ResourceConverter* sawmill =
+            SceneResourceConverter(Project<InstantiatorProvider>().Instantiator(), "Wood");
         ASSERT_NE(sawmill, nullptr);
         sawmill->Convert(1.0F);
         ASSERT_TRUE(sawmill->InProgress());

@@ -21,6 +21,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "tests/flow/scenes/LivingEnemies.h"
 #include "tests/support/CampStoryEnd.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/triggers/PlayerProximityTrigger.h"
@@ -67,15 +68,8 @@ protected:
         std::vector<ActorEnemy*> alive;
         for (const std::string& name : spots) {
             auto* spot = Named<EnemySpawner2>(name);
-            if (spot == nullptr || !spot->gameObject()->ActiveInHierarchy()) {
-                continue;
-            }
-            for (const engine::Ref<ActorView>& actor : spot->SpawnedActors()) {
-                ActorEnemy* enemy = nullptr;
-                if (actor.Get() != nullptr && actor.Get()->gameObject()->ActiveInHierarchy() &&
-                    actor.Get()->TryGet(enemy) && enemy->Health()->CurrentHealth() > 0) {
-                    alive.push_back(enemy);
-                }
+            if (spot != nullptr && spot->gameObject()->ActiveInHierarchy()) {
+                AddLivingEnemiesSentBy(*spot, alive);
             }
         }
         return alive;
