@@ -48,8 +48,9 @@ game::ExpeditionsSaveData EveryLevelWon(game::ExpeditionsSaveData expeditions = 
 // levels won: the panel asks for the district's levels. With every level of every zone won, the
 // next start finds both level steps done, the panel passing through them to ask for the truck's
 // next upgrade, and once the garage has none left for the last step, a look around from the
-// lookout, and past it for metal parts from the courier; neither the expeditions step nor the
-// upgrades are kept as done, so they are asked for again at every start.
+// lookout, past it for metal parts from the courier, and past them for the camp's rebuild;
+// neither the expeditions step nor the upgrades are kept as done, so they are asked for again at
+// every start.
 TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLevelIsWon) {
     SaveFolder save;
     save.StoreRecord(camp_story_end::PlayerAtTheLevels());
@@ -104,6 +105,17 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
     ASSERT_FALSE(courier.objectives.empty());
     EXPECT_EQ(courier.objectives.back(), "Have the courier make metal parts 0/1")
         << "past the look around, the courier's metal parts";
+
+    game::GameSaveDataV2 pastTheCourier = lookedAround;
+    pastTheCourier.mapsData[game::MapType::CampHub].completedObjectives.push_back(
+        camp_story_end::kCourierMetalPartsObjective);
+    save.StoreRecord(pastTheCourier);
+    const RunResult rebuild = RunAshcamp(save, 400, {}, {}, kUnshippedZones);
+
+    ASSERT_EQ(rebuild.exitCode, 0) << rebuild.log;
+    ASSERT_FALSE(rebuild.objectives.empty());
+    EXPECT_EQ(rebuild.objectives.back(), "Rebuild the camp 0/1, Wood missing 150, Metal missing 50")
+        << "last, the camp's rebuild, whose materials the panel shows before tool level 20";
 }
 
 // A player back in the camp from the zombie nests: the panel asks for the fuse box; past the

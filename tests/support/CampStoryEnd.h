@@ -30,6 +30,7 @@ inline constexpr const char* kTruckUpgradesObjective = "72a86db4-d197-403d-8a9d-
 inline constexpr const char* kTruckBraceletObjective = "ce4474fd-bd0c-4402-98ec-49225874889c";
 inline constexpr const char* kLookAroundObjective = "165df328-cc58-47d8-a8c0-8bffe01e5024";
 inline constexpr const char* kCourierMetalPartsObjective = "e3bf1e70-d136-40b5-9b9b-d1f344dc6884";
+inline constexpr const char* kCampRebuildObjective = "490f30de-1e40-46a2-b098-e65896bf2a96";
 
 // Every step before them, to the zombie nests.
 inline const std::vector<std::string> kStoryToTheNests = {
@@ -143,6 +144,25 @@ inline void WinLevels(game::ExpeditionsSaveData& expeditions, game::ExpeditionZo
             record.isCompleted = true;
         }
     }
+}
+
+// Every level of every shipped zone won.
+inline game::ExpeditionsSaveData EveryShippedLevelWon() {
+    game::ExpeditionsSaveData expeditions;
+    WinLevels(expeditions, game::ExpeditionZoneName::VacationDistrict, 3, 3);
+    WinLevels(expeditions, game::ExpeditionZoneName::ShoppingMall, 2, 2);
+    WinLevels(expeditions, game::ExpeditionZoneName::TrainCrash, 3, 3);
+    return expeditions;
+}
+
+// The truck at level 3 (index 2), the garage's last objective claimed: it has none left.
+inline game::GarageSaveData GarageWithNothingLeft() {
+    game::GarageSaveData garage = TruckAtLevelTwo();
+    garage.carCurrentLevel = 2;
+    garage.carCurrentVisuals = 2;
+    garage.carLevelData.emplace_back().carLevelObjectiveData = {
+        GarageObjectiveWaitedOut(300, true)};
+    return garage;
 }
 
 }  // namespace camp_story_end

@@ -6,6 +6,7 @@
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
+#include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/world/MapTypeExtensions.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
@@ -35,12 +36,13 @@ void RadioButton::InjectFrom(engine::IInstantiator& instantiator) {
 
 void RadioButton::Construct(IUIManager& uiManager, MapTypeProvider& mapTypeProvider,
                             ILocalizationService& localization, ITimeService& timeService,
-                            ICompletedObjectives& objectives) {
+                            ICompletedObjectives& objectives, IObjectiveIdEvents& objectiveIds) {
     uiManager_ = &uiManager;
     mapTypeProvider_ = &mapTypeProvider;
     localization_ = &localization;
     timeService_ = &timeService;
     objectives_ = &objectives;
+    objectiveIds_ = &objectiveIds;
 }
 
 void RadioButton::Awake() {
@@ -59,6 +61,29 @@ void RadioButton::SetUp() {
     }
     UpdateView();
     RefreshNotification();
+    if (objectiveIds_ != nullptr) {
+        upgradeCompleted_ =
+            engine::ScopedSubscription(objectiveIds_->OnObjectiveIdCompleted(),
+                                       [this](const std::string& id) { OnObjectiveCompleted(id); });
+    }
+}
+
+// An upgrade completed while the button stands (a camp found rebuilt when its step comes up)
+// shows it; a claim flies the button in just after the completion, and its landing shows it.
+void RadioButton::OnObjectiveCompleted(const std::string& id) {
+    if (id != CAMP_UPGRADE_OBJECTIVE) {
+        return;
+    }
+    Async::Stop(upgradeShowRoutine_);
+    upgradeShowRoutine_ = Async::SkipFrame([this, alive = Watch()] {
+        if (alive.Expired()) {
+            return;
+        }
+        upgradeShowRoutine_ = {};
+        if (!IsProcessingFly()) {
+            UpdateView();
+        }
+    });
 }
 
 void RadioButton::OnEnable() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/animation/ClipTransition.h"
+#include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -15,6 +18,7 @@ namespace game {
 
 class ICompletedObjectives;
 class ILocalizationService;
+class IObjectiveIdEvents;
 class ITimeService;
 class IUIManager;
 class MapTypeProvider;
@@ -36,7 +40,7 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IUIManager& uiManager, MapTypeProvider& mapTypeProvider,
                    ILocalizationService& localization, ITimeService& timeService,
-                   ICompletedObjectives& objectives);
+                   ICompletedObjectives& objectives, IObjectiveIdEvents& objectiveIds);
 
     void UpdateView() override;
     bool IsNotificationActive() const;
@@ -53,13 +57,17 @@ protected:
 private:
     void SetUp();
     void ShowLockedInfo();
+    void OnObjectiveCompleted(const std::string& id);
 
     IUIManager* uiManager_ = nullptr;
     MapTypeProvider* mapTypeProvider_ = nullptr;
     ILocalizationService* localization_ = nullptr;
     ITimeService* timeService_ = nullptr;
     ICompletedObjectives* objectives_ = nullptr;
+    IObjectiveIdEvents* objectiveIds_ = nullptr;
+    engine::ScopedSubscription upgradeCompleted_;
     engine::RoutineHandle infoHideRoutine_;
+    engine::RoutineHandle upgradeShowRoutine_;
     bool idleAnimationPlayed_ = false;
 };
 

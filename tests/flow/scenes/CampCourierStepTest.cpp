@@ -50,18 +50,10 @@ protected:
         InventorySaveData stock;
         stock.collectedResources.emplace_back("Metal", 20, false);
         engine::WriteBatch batch = CompleteHubSave(progress, stock);
-        ExpeditionsSaveData expeditions;
-        camp_story_end::WinLevels(expeditions, ExpeditionZoneName::VacationDistrict, 3, 3);
-        camp_story_end::WinLevels(expeditions, ExpeditionZoneName::ShoppingMall, 2, 2);
-        camp_story_end::WinLevels(expeditions, ExpeditionZoneName::TrainCrash, 3, 3);
         batch.SetString(ExpeditionsSaveData::Type().Key(),
-                        ExpeditionsSaveData::Type().Write(expeditions));
-        GarageSaveData garage = camp_story_end::TruckAtLevelTwo();
-        garage.carCurrentLevel = 2;
-        garage.carCurrentVisuals = 2;
-        garage.carLevelData.emplace_back().carLevelObjectiveData = {
-            camp_story_end::GarageObjectiveWaitedOut(300, true)};
-        batch.SetString(GarageSaveData::Type().Key(), GarageSaveData::Type().Write(garage));
+                        ExpeditionsSaveData::Type().Write(camp_story_end::EveryShippedLevelWon()));
+        batch.SetString(GarageSaveData::Type().Key(),
+                        GarageSaveData::Type().Write(camp_story_end::GarageWithNothingLeft()));
         ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
         RunToHub();
     }
@@ -76,8 +68,8 @@ protected:
 };
 
 // Asked for, the step is done by a batch of metal parts started at the courier's card (the
-// Metal paid), not by a batch of planks; it is kept done.
-TEST_F(CampCourierStep, PastTheLookAroundABatchOfMetalPartsAtTheCourierEndsTheStory) {
+// Metal paid), not by a batch of planks; it is kept done, and the camp's rebuild is asked next.
+TEST_F(CampCourierStep, PastTheLookAroundABatchOfMetalPartsAtTheCourierLeadsToTheCampsRebuild) {
     ASSERT_NO_FATAL_FAILURE(BootAtTheStoryEnd(true));
     ASSERT_TRUE(CurrentIs(kCourierStep));
     auto* step = dynamic_cast<ConvertResourcesFromCourierObjective*>(Current());
@@ -98,8 +90,8 @@ TEST_F(CampCourierStep, PastTheLookAroundABatchOfMetalPartsAtTheCourierEndsTheSt
     metalParts->Convert(1.0F);
     ASSERT_TRUE(metalParts->InProgress());
     EXPECT_LT(Project<IInventory>().GetResource("Metal")->Amount(), 20) << "the Metal is paid";
-    EXPECT_TRUE(session->RunUntil([&] { return Current() == nullptr; }, 300, kFrame))
-        << "nothing more is asked for";
+    EXPECT_TRUE(CurrentIs(camp_story_end::kCampRebuildObjective))
+        << "last, the camp's rebuild is asked for";
     EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kCourierStep));
 }
 

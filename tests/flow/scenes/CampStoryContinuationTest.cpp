@@ -330,14 +330,14 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
         registered.push_back(objective ? objective->Id() : "<gone>");
     }
     std::vector<std::string> story = kCampStory;
-    story.insert(
-        story.end(),
-        {kFuseBox, kCircuitPanel, kWaterValve, kMetalTrade, kMechanicDelivery, kTruckLevel,
-         camp_story_end::kDepotRubbleObjective, camp_story_end::kDepotPlanksObjective,
-         camp_story_end::kDepotRepairObjective, camp_story_end::kCisternPumpObjective,
-         camp_story_end::kCisternZombiesObjective, kCompleteCurrentZone, kCompleteExpeditions,
-         kTruckUpgrades, camp_story_end::kTruckBraceletObjective,
-         camp_story_end::kLookAroundObjective, camp_story_end::kCourierMetalPartsObjective});
+    story.insert(story.end(),
+                 {kFuseBox, kCircuitPanel, kWaterValve, kMetalTrade, kMechanicDelivery, kTruckLevel,
+                  camp_story_end::kDepotRubbleObjective, camp_story_end::kDepotPlanksObjective,
+                  camp_story_end::kDepotRepairObjective, camp_story_end::kCisternPumpObjective,
+                  camp_story_end::kCisternZombiesObjective, kCompleteCurrentZone,
+                  kCompleteExpeditions, kTruckUpgrades, camp_story_end::kTruckBraceletObjective,
+                  camp_story_end::kLookAroundObjective, camp_story_end::kCourierMetalPartsObjective,
+                  camp_story_end::kCampRebuildObjective});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();

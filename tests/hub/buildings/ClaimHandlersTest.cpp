@@ -51,6 +51,7 @@ protected:
         handlers->Bind<ICheckpointService>().To<Checkpoints>().FromInstance(checkpoints);
         handlers->Bind<MapTypeProvider>().FromInstance(mapType);
         handlers->Bind<ICompletedObjectives>().To<ObjectiveSystem>().FromInstance(objectives);
+        handlers->Bind<IObjectiveIdEvents>().To<ObjectiveSystem>().FromInstance(objectives);
         handlers->Build();
     }
     ~ClaimHandlers() override { test_support::DestroyAllObjects(scene.GetWorld()); }

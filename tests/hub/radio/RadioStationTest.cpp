@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
+#include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "hub/radio/RadioButton.h"
@@ -38,6 +39,15 @@ class Completed : public ICompletedObjectives {
 public:
     bool IsObjectiveCompleted(const std::string& guid) override { return done.contains(guid); }
     std::set<std::string> done;
+};
+
+class ObjectiveIds : public IObjectiveIdEvents {
+public:
+    engine::Event<const std::string&>& OnObjectiveIdCompleted() override { return completed; }
+    engine::Event<const std::string&>& OnObjectiveIdStarted() override { return started; }
+    std::string CurrentObjectiveId() override { return {}; }
+    engine::Event<const std::string&> completed;
+    engine::Event<const std::string&> started;
 };
 
 struct NoIdleCoins : IIdleCoinsCalculator {
@@ -79,6 +89,7 @@ protected:
         uiTexts.untranslatedPrefix = "";
         radio->Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(clock);
         radio->Bind<ICompletedObjectives>().To<Completed>().FromInstance(completed);
+        radio->Bind<IObjectiveIdEvents>().To<ObjectiveIds>().FromInstance(objectiveIds);
         radio->Bind<MapTypeProvider>().FromInstance(maps);
         radio->Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
         radio->Bind<IConfigsService>().FromInstance(configs.service);
@@ -171,6 +182,7 @@ protected:
     std::unique_ptr<engine::DiContainer> radio = container.CreateSubContainer();
     test_support::FakeTimeService clock;
     Completed completed;
+    ObjectiveIds objectiveIds;
     MapTypeProvider maps;
     test_support::FakeSceneService scenes;
     test_support::ReadyScene ready{scenes};
@@ -219,6 +231,24 @@ TEST_F(RadioStation, LockedUntilTheCampUpgradeAndTheLockedNoteLastsOneSecondFrom
     MakeButton();
     Frames(1);
     EXPECT_FALSE(button->gameObject()->ActiveSelf());
+}
+
+// The camp's upgrade completed while the button stands (a camp found rebuilt) shows it a frame
+// later; other objectives leave it locked.
+TEST_F(RadioStation, TheCampsUpgradeCompletedWhileTheButtonStandsUnlocksItAFrameLater) {
+    completed.done.insert("another objective");
+    objectiveIds.completed.Raise("another objective");
+    Frames(2);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0F);
+
+    completed.done.insert(RadioButton::CAMP_UPGRADE_OBJECTIVE);
+    objectiveIds.completed.Raise(RadioButton::CAMP_UPGRADE_OBJECTIVE);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0F) << "a claim's flight may start right after";
+    Frames(1);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0F);
+    EXPECT_TRUE(group->BlocksRaycasts());
+    button->ClickPerformed();
+    EXPECT_TRUE(station->IsActive());
 }
 
 // The HUD dot asks every contact, hidden ones too; nothing lights without a connection.
