@@ -36,14 +36,6 @@ const app_test::ExpectedErrors kUnshippedZones = {
     {"Expedition zone config for Locked2 is null", "a locked zone, not shipped"},
     {"Expedition zone config for Locked3 is null", "a locked zone, not shipped"}};
 
-// Every level of every shipped zone won, the records already there kept.
-game::ExpeditionsSaveData EveryLevelWon(game::ExpeditionsSaveData expeditions = {}) {
-    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::VacationDistrict, 3, 3);
-    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::ShoppingMall, 2, 2);
-    camp_story_end::WinLevels(expeditions, ExpeditionZoneName::TrainCrash, 3, 3);
-    return expeditions;
-}
-
 // A player past the camp's mini-games and the truck's level 2, two of the district's three
 // levels won: the panel asks for the district's levels. With every level of every zone won, the
 // next start finds both level steps done, the panel passing through them to ask for the truck's
@@ -67,7 +59,8 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
                 Contains(StartsWith("Complete all levels in Vacation District 2/3")))
         << district.log;
 
-    save.StoreRecord(EveryLevelWon(save.StoredRecord<game::ExpeditionsSaveData>()));
+    save.StoreRecord(
+        camp_story_end::EveryShippedLevelWon(save.StoredRecord<game::ExpeditionsSaveData>()));
     const RunResult won = RunAshcamp(save, 400, {}, {}, kUnshippedZones);
 
     ASSERT_EQ(won.exitCode, 0) << won.log;
@@ -170,15 +163,15 @@ TEST(CampStoryEndRun, PastTheNestsThePanelAsksForTheCampsMiniGamesThenTheTruckAn
 TEST(CampStoryEndRun, ClaimingTheTrucksMetalThePanelAsksForTheGoldBraceletOfItsLevelThree) {
     SaveFolder save;
     game::GameSaveDataV2 player = camp_story_end::PlayerAtTheLevels();
-    // The radio's first call to the mechanic made, so its mechanic line opens the garage.
+    // The camp rebuilt, so the radio is open and its mechanic line opens the garage.
     player.mapsData[game::MapType::CampHub].completedObjectives.push_back(
-        "490f30de-1e40-46a2-b098-e65896bf2a96");
+        camp_story_end::kCampRebuildObjective);
     save.StoreRecord(player);
     game::GarageSaveData garage = camp_story_end::TruckAtLevelTwo();
     garage.carLevelData.emplace_back().carLevelObjectiveData = {
         camp_story_end::GarageObjectiveWaitedOut(300, false)};
     save.StoreRecord(garage);
-    save.StoreRecord(EveryLevelWon());
+    save.StoreRecord(camp_story_end::EveryShippedLevelWon());
 
     const RunResult run = RunAshcamp(save, 600, {}, kTruckMetalClaimScript, kUnshippedZones);
 

@@ -146,9 +146,8 @@ inline void WinLevels(game::ExpeditionsSaveData& expeditions, game::ExpeditionZo
     }
 }
 
-// Every level of every shipped zone won.
-inline game::ExpeditionsSaveData EveryShippedLevelWon() {
-    game::ExpeditionsSaveData expeditions;
+// Every level of every shipped zone won, the records already there kept.
+inline game::ExpeditionsSaveData EveryShippedLevelWon(game::ExpeditionsSaveData expeditions = {}) {
     WinLevels(expeditions, game::ExpeditionZoneName::VacationDistrict, 3, 3);
     WinLevels(expeditions, game::ExpeditionZoneName::ShoppingMall, 2, 2);
     WinLevels(expeditions, game::ExpeditionZoneName::TrainCrash, 3, 3);
