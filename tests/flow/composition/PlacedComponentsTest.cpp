@@ -79,12 +79,6 @@ constexpr std::string_view kStoryResourcesSpent =
 constexpr std::string_view kNpcMovers =
     "the NPC movers' common base: scenes place its mechanic (the garage door's) or machinist "
     "kind";
-constexpr std::string_view kClaimTeleports =
-    "a claim that puts the player where the building leads: every shipped camp building stands on "
-    "open ground the player walks to and from, and no shipped place is reached only over a built "
-    "ladder or bridge (the camp's bridge leads to the expeditions, which the map opens; the "
-    "bunker's ways in and out are its door and hatch; the island jetty leads to a hub not "
-    "shipped, and its claim says so)";
 constexpr std::string_view kPanelEntries =
     "the HUD panels' entries' common base: every shipped entry names its own kind (the feature, "
     "offer and travel buttons)";
@@ -288,7 +282,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "exploding shot would replace one of these attacks, and the player's grenade is an "
      "ultimate that explodes by itself"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
-    {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
     {"WendriksIslandHubScene", kIsland},
