@@ -59,11 +59,6 @@ constexpr std::string_view kSnappedLists =
     "eases a recycling list onto its nearest row, and the one shipped recycling list, the skins "
     "battle-pass page, rests where its scroll to a level puts it, 100 units above that level's "
     "row, which a snap onto the row would undo";
-constexpr std::string_view kPressedObjectives =
-    "a step completed by a UI button it listens to, current or not: the camp's one step done at "
-    "a press, the mechanic's Metal, is completed by its popup's objective button (its kind "
-    "refuses while the Metal is short), and every other step of the camp and the tutorial zone "
-    "completes on what its deed changes in the game";
 constexpr std::string_view kOtherHubs =
     "it asks for a trip to another hub map, and the camp is the one hub that ships (the airport "
     "and the island hub do not)";
@@ -198,7 +193,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CaptiveNpcEncounter", kNpcKinds},
     {"CharacterVisuals", kCharacterBodies},
     {"CinematicsTrigger", kSceneEventsOnly},
-    {"ClickButtonObjective", kPressedObjectives},
     {"CollisionTrigger", kTriggerKinds},
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},
