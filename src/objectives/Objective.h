@@ -128,10 +128,10 @@ protected:
     IConfigsService* ConfigsService() const { return configsService_; }
     // The object's name, for messages.
     std::string Label() const;
+    bool RequiredObjectivesCompleted() const;
 
 private:
     bool Constructed() const { return saveDataService_ != nullptr; }
-    bool RequiredObjectivesCompleted() const;
     void LogEmptyRequiredEntries() const;
     engine::Task<void> PanCameraToTarget();
 

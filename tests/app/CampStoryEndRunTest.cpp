@@ -20,11 +20,14 @@ using app_test::RunResult;
 using app_test::SaveFolder;
 using game::ExpeditionZoneName;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::Not;
 using ::testing::StartsWith;
 
 const std::filesystem::path kTruckMetalClaimScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/TruckMetalClaim.input";
+const std::filesystem::path kCampMapStepScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/CampMapStep.input";
 
 // The zones past the train crash do not ship: with every shipped level won, the check of which
 // enemies are unlocked walks on into them at each scene, as the zones' rules log it.
@@ -183,6 +186,34 @@ TEST(CampStoryEndRun, ClaimingTheTrucksMetalThePanelAsksForTheGoldBraceletOfItsL
     ASSERT_EQ(claimed.carLevelData.size(), 2U);
     EXPECT_TRUE(claimed.carLevelData[1].carLevelObjectiveData.at(0).isClaimed);
     EXPECT_EQ(claimed.carCurrentLevel, 1) << "the bracelet's objective is still open";
+}
+
+// Past the camp's rebuild the panel asks for a look at the map; a tap on the HUD's map button
+// opens it and records the story's last step.
+TEST(CampStoryEndRun, PastTheRebuildThePanelAsksForTheMapWhichTheHudsMapButtonOpens) {
+    SaveFolder save;
+    game::GameSaveDataV2 player = camp_story_end::PlayerAtTheLevels();
+    std::vector<std::string>& done = player.mapsData[game::MapType::CampHub].completedObjectives;
+    done.insert(
+        done.end(),
+        {camp_story_end::kCurrentZoneObjective, camp_story_end::kLookAroundObjective,
+         camp_story_end::kCourierMetalPartsObjective, camp_story_end::kCampRebuildObjective});
+    save.StoreRecord(player);
+    save.StoreRecord(camp_story_end::GarageWithNothingLeft());
+    save.StoreRecord(camp_story_end::EveryShippedLevelWon());
+
+    const RunResult run = RunAshcamp(save, 700, {}, kCampMapStepScript, kUnshippedZones);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.taps.size(), 1U) << run.log;
+    ASSERT_GE(run.objectives.size(), 3U) << run.log;
+    EXPECT_THAT(std::vector<std::string>(run.objectives.end() - 3, run.objectives.end()),
+                ElementsAre("Open the map 0/1", "Open the map 1/1", "hidden"))
+        << "asked for last, done at the tap, and the panel closes";
+    EXPECT_THAT(run.fight, Contains("dialog: MapDialog opened")) << run.log;
+    const game::GameSaveDataV2 progress = save.StoredRecord<game::GameSaveDataV2>();
+    EXPECT_THAT(harvest_runs::CampHub(progress).completedObjectives,
+                Contains(camp_story_end::kOpenMapObjective));
 }
 
 }  // namespace camp_story_end_run

@@ -31,6 +31,7 @@ inline constexpr const char* kTruckBraceletObjective = "ce4474fd-bd0c-4402-98ec-
 inline constexpr const char* kLookAroundObjective = "165df328-cc58-47d8-a8c0-8bffe01e5024";
 inline constexpr const char* kCourierMetalPartsObjective = "e3bf1e70-d136-40b5-9b9b-d1f344dc6884";
 inline constexpr const char* kCampRebuildObjective = "490f30de-1e40-46a2-b098-e65896bf2a96";
+inline constexpr const char* kOpenMapObjective = "f08265fd-8c02-40af-9d19-798fa50794bd";
 
 // Every step before them, to the zombie nests.
 inline const std::vector<std::string> kStoryToTheNests = {

@@ -33,7 +33,13 @@ void ClickButtonObjective::OnEnable() {
     }
 }
 
+// Its button may be one pressed again and again (the HUD's): a press before the required
+// steps would show the step done on the panel while it is not, and one after its completion
+// would repeat the completion's events.
 void ClickButtonObjective::Clicked() {
+    if (Completed() || !RequiredObjectivesCompleted()) {
+        return;
+    }
     pointsCollected = 1;
     if (IObjectiveSystem* system = ObjectiveSystem()) {
         system->OnProgressUpdated(*this);

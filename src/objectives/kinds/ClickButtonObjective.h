@@ -12,8 +12,9 @@ namespace game {
 
 class Button;
 
-// Press a button; the press completes the objective whether or not it is current (its
-// required objectives still hold it back). Listens while enabled.
+// Press a button; the press completes the objective whether or not it is current. A press
+// while its required objectives are open, or once it is done, counts for nothing. Listens
+// while enabled.
 class ClickButtonObjective : public Objective {
 public:
     engine::Ref<engine::Transform> followTargetTransform;  // set in the scene

@@ -18,6 +18,8 @@
 #include "hub/buildings/IRepairableFacade.h"
 #include "hub/dialogs/RepairDialog.h"
 #include "hub/dialogs/RepairItemWidget.h"
+#include "hub/maps/MapButton.h"
+#include "hub/maps/MapDialog.h"
 #include "hub/radio/RadioButton.h"
 #include "hub/radio/RadioStationDialog.h"
 #include "hub/tool/ToolUpgradeDialog.h"
@@ -40,7 +42,8 @@
 #include "ui/core/Button.h"
 
 // The camp's rebuild, on the shipped camp: from tool level 20 the camp asks to be rebuilt with
-// 150 Wood and 50 Metal; its claim is the camp's upgrade, which the HUD's radio waits for.
+// 150 Wood and 50 Metal; its claim is the camp's upgrade, which the HUD's radio waits for. The
+// rebuilt camp then asks for a look at the map, done by the HUD's map button.
 
 // Named apart from the other camp tests the build may compile beside it.
 namespace game::camp_rebuild_in_game {
@@ -48,6 +51,7 @@ namespace {
 
 constexpr float kFrame = 1.0F / 60.0F;
 constexpr const char* kRebuild = camp_story_end::kCampRebuildObjective;
+constexpr const char* kOpenMap = camp_story_end::kOpenMapObjective;
 constexpr const char* kCamp = "b7c2e4a1-5d36-4f8e-9a0b-6c1d2e3f4a58";
 constexpr const char* kTool = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
 
@@ -102,6 +106,23 @@ protected:
             throw std::logic_error("the HUD has no single radio button");
         }
         return *buttons.front();
+    }
+    MapButton& Map() {
+        const auto buttons = session->World().FindObjectsOfType<MapButton>(true);
+        if (buttons.size() != 1U) {
+            throw std::logic_error("the HUD has no single map button");
+        }
+        return *buttons.front();
+    }
+    // A tap on the HUD's map as a finger gives it: whether it opens the map.
+    bool TapOpensTheMap() {
+        auto* map = Ui().GetDialog<MapDialog>();
+        if (map == nullptr) {
+            ADD_FAILURE() << "the camp places no map";
+            return false;
+        }
+        session_test::TapAt(*session, session_test::ScreenMiddle(Map()));
+        return Step([&] { return map->IsActive(); });
     }
     static bool Shows(const RadioButton& radio) {
         const auto* group = radio.GetComponent<engine::CanvasGroup>();
@@ -165,9 +186,9 @@ protected:
         claim->Claim();
         ASSERT_TRUE(camp.Assembled());
     }
-    bool RebuildRecorded() {
+    bool Recorded(const char* step) {
         const auto& done = Project<ISaveDataService>().GetCurrentMapData().completedObjectives;
-        return std::find(done.begin(), done.end(), kRebuild) != done.end();
+        return std::find(done.begin(), done.end(), step) != done.end();
     }
     void SaveAndStop() {
         ASSERT_TRUE(session_test::SaveLocallyUntilDurable(*session, Project<ISaveDataService>()));
@@ -175,9 +196,9 @@ protected:
     }
 };
 
-// Asked for last, the rebuild's claim completes it and flies the radio in, which then opens the
-// station; nothing more is asked, and the next start finds the radio open.
-TEST_F(CampRebuildInGame, AtToolLevelTwentyTheClaimedRebuildEndsTheStoryAndOpensTheRadio) {
+// The rebuild's claim completes it and flies the radio in, which then opens the station; the
+// story's last step, a look at the map, is asked next, and the next start finds the radio open.
+TEST_F(CampRebuildInGame, AtToolLevelTwentyTheClaimedRebuildOpensTheRadioAndAsksForTheMap) {
     ASSERT_NO_FATAL_FAILURE(BootAtTheStoryEnd(20));
     ASSERT_TRUE(CurrentIs(kRebuild));
     auto* step = dynamic_cast<AssembleObjective*>(Current());
@@ -190,11 +211,11 @@ TEST_F(CampRebuildInGame, AtToolLevelTwentyTheClaimedRebuildEndsTheStoryAndOpens
 
     ASSERT_NO_FATAL_FAILURE(RebuildAndClaimTheCamp());
     EXPECT_TRUE(step->Completed());
-    EXPECT_TRUE(RebuildRecorded());
+    EXPECT_TRUE(Recorded(kRebuild));
     EXPECT_TRUE(Radio().IsProcessingFly()) << "the claim flies the radio in";
     ASSERT_TRUE(Step([&] { return Shows(Radio()); })) << "the radio lands";
     EXPECT_TRUE(TapOpensTheStation());
-    EXPECT_TRUE(Step([&] { return Current() == nullptr; })) << "nothing more is asked for";
+    EXPECT_TRUE(CurrentIs(kOpenMap)) << "the map is asked for last";
     ASSERT_NO_FATAL_FAILURE(SaveAndStop());
 
     Boot();
@@ -213,7 +234,7 @@ TEST_F(CampRebuildInGame, ARebuildBeforeTheStepIsAskedForCountsAtOnce) {
 
     ASSERT_NO_FATAL_FAILURE(RebuildAndClaimTheCamp());
     EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kRebuild));
-    EXPECT_TRUE(RebuildRecorded());
+    EXPECT_TRUE(Recorded(kRebuild));
     EXPECT_EQ(Current()->Id(), camp_story_end::kCurrentZoneObjective);
     ASSERT_TRUE(Step([&] { return Shows(Radio()); }));
     EXPECT_TRUE(TapOpensTheStation());
@@ -251,10 +272,48 @@ TEST_F(CampRebuildInGame, ACampRebuiltInAnOlderSaveIsDoneWhenTheStepIsAskedFor) 
     EXPECT_TRUE(Camp().Assembled());
 
     EXPECT_TRUE(Step([&] { return Project<IObjectiveSystem>().IsObjectiveCompleted(kRebuild); }));
-    EXPECT_TRUE(RebuildRecorded());
-    EXPECT_TRUE(Step([&] { return Current() == nullptr; }));
+    EXPECT_TRUE(Recorded(kRebuild));
+    EXPECT_TRUE(CurrentIs(kOpenMap));
     EXPECT_TRUE(Step([&] { return Shows(Radio()); }));
     EXPECT_TRUE(TapOpensTheStation());
+}
+
+// Past the rebuild the panel asks for the map; the HUD's map button opens it and ends the story,
+// which the next start keeps.
+TEST_F(CampRebuildInGame, PastTheRebuildTheHudsMapButtonOpensTheMapAndEndsTheStory) {
+    GameSaveDataV2 progress = PastTheCourier();
+    progress.mapsData[MapType::CampHub].completedObjectives.emplace_back(kRebuild);
+    ASSERT_NO_FATAL_FAILURE(BootWith(progress, 20, true, 0, 0));
+    ASSERT_TRUE(CurrentIs(kOpenMap));
+    EXPECT_TRUE(Step([&] { return Panel() == "Open the map 0/1"; })) << Panel();
+
+    EXPECT_TRUE(TapOpensTheMap());
+    EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kOpenMap));
+    EXPECT_TRUE(Recorded(kOpenMap));
+    EXPECT_TRUE(Step([&] { return Current() == nullptr; })) << "nothing more is asked for";
+    ASSERT_NO_FATAL_FAILURE(SaveAndStop());
+
+    Boot();
+    RunToHub();
+    EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kOpenMap));
+    EXPECT_TRUE(Step([&] { return Current() == nullptr; }));
+}
+
+// A look at the map while the rebuild is still asked for counts for nothing: once the camp is
+// rebuilt the panel asks for the map untouched.
+TEST_F(CampRebuildInGame, AMapOpenedBeforeTheRebuildLeavesItsStepToBeAskedFor) {
+    ASSERT_NO_FATAL_FAILURE(BootAtTheStoryEnd(20));
+    ASSERT_TRUE(CurrentIs(kRebuild));
+    EXPECT_TRUE(TapOpensTheMap());
+    auto* map = Ui().GetDialog<MapDialog>();
+    map->Close();
+    ASSERT_TRUE(Step([&] { return !map->IsActive(); }));
+    EXPECT_FALSE(Project<IObjectiveSystem>().IsObjectiveCompleted(kOpenMap));
+
+    ASSERT_NO_FATAL_FAILURE(RebuildAndClaimTheCamp());
+    ASSERT_TRUE(CurrentIs(kOpenMap));
+    EXPECT_TRUE(Step([&] { return Panel() == "Open the map 0/1"; })) << Panel();
+    EXPECT_FALSE(Recorded(kOpenMap));
 }
 
 }  // namespace

@@ -59,11 +59,6 @@ constexpr std::string_view kSnappedLists =
     "eases a recycling list onto its nearest row, and the one shipped recycling list, the skins "
     "battle-pass page, rests where its scroll to a level puts it, 100 units above that level's "
     "row, which a snap onto the row would undo";
-constexpr std::string_view kPressedObjectives =
-    "a step completed by a UI button it listens to, current or not: the camp's one step done at "
-    "a press, the mechanic's Metal, is completed by its popup's objective button (its kind "
-    "refuses while the Metal is short), and every other step of the camp and the tutorial zone "
-    "completes on what its deed changes in the game";
 constexpr std::string_view kOtherHubs =
     "it asks for a trip to another hub map, and the camp is the one hub that ships (the airport "
     "and the island hub do not)";
@@ -86,8 +81,9 @@ constexpr std::string_view kTriggerKinds =
     "the trigger volumes' common base, reacting to layer 0 only: scenes place its player, enemy, "
     "teleport and proximity kinds, and no scene field takes a bare one";
 constexpr std::string_view kShownByNone =
-    "a fade that starts hidden and shows only when code calls its show (no scene field or event "
-    "can), and no screen's behaviour calls it, so a placed one would only hide its element";
+    "a fade that starts hidden and shows only when code calls its show (no scene field can, and "
+    "scene files bind no events), and no screen's behaviour calls its show or hide, so a placed "
+    "one would only hide its element";
 constexpr std::string_view kUniqueItemRequirements =
     "the button beside a requirement for unique items: the one unique item that ships, the "
     "vacation district's gold bracelet, is asked for only by the truck's level 3, whose garage "
@@ -95,8 +91,10 @@ constexpr std::string_view kUniqueItemRequirements =
     "unique item (every repair list names materials), so no repair dialog shows one";
 constexpr std::string_view kSecondaryCameras =
     "it keeps a secondary camera off during cinematics and full-screen dialogs: the one shipped "
-    "secondary camera, the scavengers' tent preview, is seen only inside its full-screen dialog, "
-    "and the cinematic cameras are their cinematics' own";
+    "camera that renders on beside the game camera, the scavengers' tent preview, is seen only "
+    "inside the scavengers' full-screen dialog, so it would be off exactly while it is seen; the "
+    "map's top-down camera renders once when asked, each cinematic camera is active only in its "
+    "cinematic, and the game camera sits on the rig every cinematic deactivates";
 constexpr std::string_view kChunkZombies =
     "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
     "workshop, is where the player gathers the Wood of the step that follows its opening (its "
@@ -192,7 +190,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CaptiveNpcEncounter", kNpcKinds},
     {"CharacterVisuals", kCharacterBodies},
     {"CinematicsTrigger", kSceneEventsOnly},
-    {"ClickButtonObjective", kPressedObjectives},
     {"CollisionTrigger", kTriggerKinds},
     {"CourierConverterWidget", kCourierCards},
     {"CourierNpcSequence", kCourier},

@@ -337,7 +337,7 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
                   camp_story_end::kCisternZombiesObjective, kCompleteCurrentZone,
                   kCompleteExpeditions, kTruckUpgrades, camp_story_end::kTruckBraceletObjective,
                   camp_story_end::kLookAroundObjective, camp_story_end::kCourierMetalPartsObjective,
-                  camp_story_end::kCampRebuildObjective});
+                  camp_story_end::kCampRebuildObjective, camp_story_end::kOpenMapObjective});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();

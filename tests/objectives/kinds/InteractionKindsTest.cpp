@@ -200,6 +200,37 @@ TEST_F(InteractionKinds, AButtonPressCompletesItsObjectiveEvenWhenAnotherIsCurre
     EXPECT_EQ(saves.Completed(MapType::CampHub), (std::vector<std::string>{kClick}));
 }
 
+// A button pressed again and again, as the HUD's are: only the press that may complete the step
+// counts, so the panel never reads it done early and its completion is told once.
+TEST_F(InteractionKinds, AButtonPressBeforeItsRequiredObjectiveOrAfterItsCompletionCountsNothing) {
+    Button* button = nullptr;
+    Objective* required = nullptr;
+    ClickButtonObjective* click = nullptr;
+    Construct([&] {
+        required = &AddObjective("Required", kOther);
+        click = &AddKind<ClickButtonObjective>("ClickMap", kClick);
+        engine::GameObject* object = world.CreateGameObject("Map");
+        Placing(*object);
+        button = object->AddComponent<Button>();
+        click->button = button;
+        click->requiredObjectives.emplace_back(required);
+        AddRegistry({required, click});
+    });
+    Refresh();
+    button->ForceClick();
+    EXPECT_FALSE(click->Completed());
+    required->CompleteObjective();
+    Refresh();
+    ASSERT_EQ(system().GetCurrentObjective(), click);
+    EXPECT_EQ(click->PointsCollected(), 0) << "the early press left no progress behind";
+
+    button->ForceClick();
+    button->ForceClick();
+    EXPECT_TRUE(click->Completed());
+    EXPECT_EQ(completed, (std::vector<std::string>{kOther, kClick}));
+    EXPECT_EQ(saves.Completed(MapType::CampHub), (std::vector<std::string>{kOther, kClick}));
+}
+
 TEST_F(InteractionKinds, AClickObjectiveWithoutAButtonIsLoggedAndStaysOpen) {
     Construct([&] { AddRegistry({&AddKind<ClickButtonObjective>("ClickNothing", kClick)}); });
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no button; it stays incomplete"));
