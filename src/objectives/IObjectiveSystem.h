@@ -38,10 +38,12 @@ public:
     virtual void UpdateObjective() = 0;
     virtual void RegisterObjectives(std::vector<engine::Ref<Objective>> objectives) = 0;
     virtual bool IsFirstObjectiveOnScene() = 0;
-    // Called by an objective at the end of its completion.
+    // Called by an objective at the end of its completion. The displayed objective raises both
+    // completion events; any other only its id's (IObjectiveIdEvents).
     virtual void CompleteObjective(Objective& objective) = 0;
     // Completion by GUID from outside the scene's objectives: the displayed objective's GUID
-    // raises the event only; any other is recorded in every map's list that lacks it.
+    // raises the events only; any other is recorded in every map's list that lacks it and its
+    // id's event is raised.
     virtual void CompleteObjective(const std::string& objectiveId) = 0;
     virtual Objective* GetCurrentObjective() = 0;
     virtual Objective* GetDisplayObjective() = 0;

@@ -104,10 +104,16 @@ bool ObjectiveSystem::IsFirstObjectivePending() {
            GetFirstNotCompletedObjective() == objectives_.front().Get();
 }
 
+// Only the displayed objective's completion moves the panel on; any other completion is still
+// announced by its id, for what waits for that objective whatever the panel shows.
 void ObjectiveSystem::CompleteObjective(Objective& objective) {
     if (&objective == displayedObjective_.Get()) {
         RaiseCompleted();
+        return;
     }
+    // A copy: a handler may unregister the objective.
+    const std::string id = objective.Id();
+    objectiveIdCompleted_.Raise(id);
 }
 
 void ObjectiveSystem::CompleteObjective(const std::string& objectiveId) {
@@ -121,6 +127,7 @@ void ObjectiveSystem::CompleteObjective(const std::string& objectiveId) {
             map.completedObjectives.push_back(objectiveId);
         }
     }
+    objectiveIdCompleted_.Raise(objectiveId);
 }
 
 void ObjectiveSystem::CompleteSceneObjectives(const std::string& objectiveId) {

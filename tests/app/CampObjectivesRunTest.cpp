@@ -97,8 +97,11 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
                               "UI/Dialogs/ClaimDialog/Claim",
                               "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));
     EXPECT_THAT(run.fight, Contains("dialog: FadeDialog opened")) << "the garage cinematic";
+    // The tutorial zone's level, behind this save, goes out first; the door's is the second.
     EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 1"), 1) << run.log;
-    EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 2"), 0);
+    EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 2"), 1);
+    EXPECT_LT(run.log.find("Level Event Completed: 1"), run.log.find("Level Event Completed: 2"));
+    EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 3"), 0);
 
     const auto progress = save.StoredRecord<game::GameSaveDataV2>();
     EXPECT_THAT(CampHub(progress).completedObjectives, Contains(kDoorObjective).Times(1));
@@ -133,7 +136,8 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
     EXPECT_THAT(claimed.objectives.back(), Not(HasSubstr("Upgrade the tool")))
         << "the tool's objective is done";
     EXPECT_THAT(claimed.fight, Contains("dialog: WeaponUpgradedNotificationDialog opened"));
-    EXPECT_EQ(Occurrences(claimed.log, "Level Event Completed: 2"), 1) << claimed.log;
+    EXPECT_EQ(Occurrences(claimed.log, "Level Event Completed: 3"), 1) << claimed.log;
+    EXPECT_EQ(Occurrences(claimed.log, "Level Event Completed: 2"), 0);
     EXPECT_EQ(Occurrences(claimed.log, "Level Event Completed: 1"), 0);
     EXPECT_THAT(claimed.unlockedChunks, ::testing::ElementsAre("Workshop"));
 
@@ -152,10 +156,11 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
     ASSERT_NE(keptDoor, nullptr);
     ASSERT_TRUE(keptDoor->actionData);
     EXPECT_TRUE(keptDoor->actionData->isCompleted);
-    // The door's and the tool's levels are out; the scrap car's and the yard's wait for theirs.
-    ASSERT_EQ(kept.levelEvents.size(), 4U);
+    // The zone's, the door's and the tool's levels are out; the scrap car's and the yard's wait
+    // for theirs.
+    ASSERT_EQ(kept.levelEvents.size(), 5U);
     for (const game::LevelEvent& event : kept.levelEvents) {
-        const bool out = event.index < 2;
+        const bool out = event.index < 3;
         EXPECT_EQ(event.completed, out) << "level event " << event.index + 1;
         EXPECT_EQ(event.sent, out) << "level event " << event.index + 1;
     }

@@ -152,10 +152,10 @@ TEST(CampWorldObjectivesRun, GathersBreaksHoldsTheYardAndDigsItsTreasureForGood)
         const std::string checkpoint = std::string("MetalDetector_") + kHunt + "_" + hole;
         EXPECT_THAT(progress.completedCheckpoints, Contains(checkpoint).Times(1)) << checkpoint;
     }
-    // The scrap car's fall ends the story's third level, the yard held its fourth.
-    EXPECT_LT(run.log.find("Level Event Completed: 3"), run.log.find("Level Event Completed: 4"));
-    EXPECT_NE(run.log.find("Level Event Completed: 4"), std::string::npos);
-    ASSERT_EQ(progress.levelEvents.size(), 4U);
+    // The scrap car's fall ends the story's fourth level, the yard held its fifth.
+    EXPECT_LT(run.log.find("Level Event Completed: 4"), run.log.find("Level Event Completed: 5"));
+    EXPECT_NE(run.log.find("Level Event Completed: 5"), std::string::npos);
+    ASSERT_EQ(progress.levelEvents.size(), 5U);
     for (const game::LevelEvent& level : progress.levelEvents) {
         EXPECT_TRUE(level.completed && level.sent) << "level " << level.index + 1;
     }

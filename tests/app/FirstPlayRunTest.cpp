@@ -162,9 +162,16 @@ TEST(FirstPlayRun, ThePlayedZoneDepartsAndTheNextStartDrivesIntoTheCamp) {
     EXPECT_THAT(drive.log, Not(HasSubstr("Scene was changed to TutorialZone"))) << "boots there";
     EXPECT_THAT(drive.drive, Not(Contains("tutorial shown")));
     EXPECT_THAT(drive.summary, HasSubstr("scene CampHub, state HarvestingState"));
-    EXPECT_EQ(Occurrences(drive.log, "Level Event Completed: 2"), 1) << drive.log;
+    // The zone's gun was the first level; the camp's door is the second and starts with the
+    // camp, and the tool, already past level 2, completes the third, which waits for the door's.
+    EXPECT_THAT(drive.log, Not(HasSubstr("Level Event Completed"))) << drive.log;
+    EXPECT_THAT(drive.log, HasSubstr("Level Event Started: 2"));
     const auto camp = save.StoredRecord<game::GameSaveDataV2>();
     EXPECT_EQ(camp.completedLevel, 3);
+    ASSERT_EQ(camp.levelEvents.size(), 5U);
+    EXPECT_TRUE(camp.levelEvents[0].completed && camp.levelEvents[0].sent);
+    EXPECT_FALSE(camp.levelEvents[1].completed);
+    EXPECT_TRUE(camp.levelEvents[2].completed && !camp.levelEvents[2].sent);
     EXPECT_THAT(camp.completedTutorials, Contains("BreakingResourceTutorial")) << "no reset";
     EXPECT_TRUE(camp.mapsData.IsCompletedOnAnyMap(kTutorialDoneObjective));
     EXPECT_EQ(Pistols(save.StoredRecord<game::InventorySaveData>()), 1)

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "foundation/contracts/objectives/IObjectivesInitialization.h"
 #include "objectives/ObjectiveSceneFixture.h"
 
@@ -107,6 +108,37 @@ TEST_F(ObjectiveSystemTest, SceneObjectivesAreCompletedByIdAndAnUnknownIdComplet
     system().CompleteSceneObjectives(kSecond);
     EXPECT_FALSE(first->Completed());
     EXPECT_TRUE(second->Completed());
+}
+
+// A completion away from the panel, by the objective or by its GUID, leaves the panel's event
+// alone but is announced by its id, for what waits for that objective.
+TEST_F(ObjectiveSystemTest, ACompletionAwayFromThePanelIsAnnouncedByItsIdOnly) {
+    Objective* shown = nullptr;
+    Objective* later = nullptr;
+    Construct([&] {
+        shown = &AddObjective("Shown", kFirst);
+        later = &AddObjective("Later", kSecond);
+        AddRegistry({shown, later});
+    });
+    Refresh();
+    ASSERT_EQ(system().GetDisplayObjective(), shown);
+    std::vector<std::string> panel;
+    std::vector<std::string> ids;
+    const engine::ScopedSubscription completed(system().OnObjectiveCompleted(),
+                                               [&](Objective& o) { panel.push_back(o.Id()); });
+    const engine::ScopedSubscription byId(
+        container.Resolve<IObjectiveIdEvents>().OnObjectiveIdCompleted(),
+        [&](const std::string& id) { ids.push_back(id); });
+
+    later->CompleteObjective();
+    system().CompleteObjective(kElsewhere);
+    EXPECT_TRUE(panel.empty());
+    EXPECT_THAT(ids, ElementsAre(kSecond, kElsewhere));
+    EXPECT_EQ(system().GetDisplayObjective(), shown);
+
+    shown->CompleteObjective();
+    EXPECT_THAT(panel, ElementsAre(kFirst));
+    EXPECT_THAT(ids, ElementsAre(kSecond, kElsewhere, kFirst));
 }
 
 TEST_F(ObjectiveSystemTest, AfterTheLastCompletionTheEventCarriesTheDisplayedObjective) {

@@ -1,8 +1,10 @@
 #include "objectives/tutorial/DestroyObjectLevelEvent.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "foundation/scenes/Scene.h"
 #include "objectives/Objective.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
@@ -29,6 +31,21 @@ void DestroyObjectLevelEvent::Awake() {
         }
         deaths_.Add(resource->OnDie(), [this] { CompleteObjective(); });
     }
+    // A resource the save restores destroyed never dies again: its earlier death counts once
+    // the scene's resources are set up.
+    Scene::Ready([self = engine::Ref<DestroyObjectLevelEvent>(this)] {
+        DestroyObjectLevelEvent* event = self.Get();
+        if (event != nullptr && event->AnyResourceDestroyed() && !event->IsSent()) {
+            event->CompleteObjective();
+        }
+    });
+}
+
+bool DestroyObjectLevelEvent::AnyResourceDestroyed() const {
+    return std::any_of(resources.begin(), resources.end(), [](const auto& entry) {
+        const ResourceBehaviour* resource = entry.Get();
+        return resource != nullptr && resource->Initialized() && !resource->Alive();
+    });
 }
 
 }  // namespace game

@@ -11,8 +11,8 @@ namespace game {
 
 class ResourceBehaviour;
 
-// A level that completes when any one of its listed world resources dies; later deaths find
-// it completed and sent.
+// A level that completes when any one of its listed world resources dies, also one the save
+// restores destroyed; later deaths find it completed and sent.
 class DestroyObjectLevelEvent : public LevelEventBehaviour {
 public:
     std::vector<engine::Ref<ResourceBehaviour>> resources;
@@ -26,6 +26,8 @@ protected:
     void Awake() override;
 
 private:
+    bool AnyResourceDestroyed() const;
+
     engine::Ref<Objective> parentObjective_;
     engine::SubscriptionBag deaths_;
 };

@@ -74,12 +74,12 @@ void LevelEventBehaviour::CompleteObjective() {
 }
 
 bool LevelEventBehaviour::IsCompleted() {
-    const LevelEvent* entry = Entry();
+    const LevelEvent* entry = Constructed() ? Entry() : nullptr;
     return entry != nullptr && entry->completed;
 }
 
 bool LevelEventBehaviour::IsSent() {
-    const LevelEvent* entry = Entry();
+    const LevelEvent* entry = Constructed() ? Entry() : nullptr;
     return entry != nullptr && entry->sent;
 }
 

@@ -20,6 +20,7 @@
 #include "persistence/migration/LostMutagenRestoreStep.h"
 #include "persistence/migration/MarkConverterUsedOnObjectiveCompleteStep.h"
 #include "persistence/migration/RemoveOldCombatPowerOfferFromPurchaseDataMigrationStep.h"
+#include "persistence/migration/TutorialZoneFirstStoryLevelMigrationStep.h"
 #include "persistence/save/SaveFileUtility.h"
 
 namespace game {
@@ -45,6 +46,7 @@ std::vector<std::unique_ptr<IMigrationStep>> SaveMigrationService::CreateSteps()
     steps.push_back(stepFactory_.Create<LostMutagenRestoreStep>());
     steps.push_back(stepFactory_.Create<MarkConverterUsedOnObjectiveCompleteStep>());
     steps.push_back(stepFactory_.Create<CarryFirstTradeToTraderUnlockMigrationStep>());
+    steps.push_back(stepFactory_.Create<TutorialZoneFirstStoryLevelMigrationStep>());
     return steps;
 }
 

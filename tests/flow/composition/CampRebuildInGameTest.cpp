@@ -149,8 +149,9 @@ protected:
         return station->IsActive();
     }
     // Walks to the camp, places its materials from the repair dialog, starts the rebuild, lets
-    // its hours pass on the game's clock and claims it from the claim dialog.
-    void RebuildAndClaimTheCamp() {
+    // its hours pass on the game's clock and claims it from the claim dialog, or from the
+    // progress panel over the camp.
+    void RebuildAndClaimTheCamp(bool fromTheProgressPanel = false) {
         CampBehaviour& camp = Camp();
         ASSERT_TRUE(camp.CampNeedsUpgrade());
         auto* dialog = Ui().GetDialog<RepairDialog>();
@@ -183,7 +184,13 @@ protected:
                            engine::TimeSpan::FromMinutes(1));
         ASSERT_TRUE(Step([&] { return claim->IsActive(); })) << "the rebuilt camp waits";
         EXPECT_EQ(claim->CurrentBuilding(), &camp);
-        claim->Claim();
+        if (fromTheProgressPanel) {
+            const auto panels = session_test::PanelsOver(session->World(), camp);
+            ASSERT_EQ(panels.size(), 1U) << "a progress panel floats over the camp";
+            panels.front()->ClaimClicked();
+        } else {
+            claim->Claim();
+        }
         ASSERT_TRUE(camp.Assembled());
     }
     bool Recorded(const char* step) {
@@ -239,6 +246,40 @@ TEST_F(CampRebuildInGame, ARebuildBeforeTheStepIsAskedForCountsAtOnce) {
     ASSERT_TRUE(Step([&] { return Shows(Radio()); }));
     EXPECT_TRUE(TapOpensTheStation());
 }
+
+// Claimed from the progress panel over the camp, which flies nothing in, the rebuild opens the
+// radio whether its step is asked for or an earlier one is, and the next start finds it open.
+class CampRebuildFromThePanel : public CampRebuildInGame,
+                                public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CampRebuildFromThePanel, OpensTheRadioWhicheverStepIsAskedFor) {
+    const bool asked = GetParam();
+    if (asked) {
+        ASSERT_NO_FATAL_FAILURE(BootAtTheStoryEnd(20));
+        ASSERT_TRUE(CurrentIs(kRebuild));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(BootWith(camp_story_end::PlayerAtTheLevels(), 20, false, 150, 50));
+        ASSERT_TRUE(CurrentIs(camp_story_end::kCurrentZoneObjective));
+    }
+    EXPECT_FALSE(Shows(Radio()));
+
+    ASSERT_NO_FATAL_FAILURE(RebuildAndClaimTheCamp(true));
+    EXPECT_TRUE(RebuildRecorded());
+    EXPECT_FALSE(Radio().IsProcessingFly()) << "only the claim dialog flies the radio in";
+    ASSERT_TRUE(Step([&] { return Shows(Radio()); })) << "the radio opens up";
+    EXPECT_TRUE(TapOpensTheStation());
+    ASSERT_NO_FATAL_FAILURE(SaveAndStop());
+
+    Boot();
+    RunToHub();
+    EXPECT_TRUE(Step([&] { return Shows(Radio()); })) << "open from the start";
+    EXPECT_TRUE(TapOpensTheStation());
+}
+
+INSTANTIATE_TEST_SUITE_P(CampRebuildInGame, CampRebuildFromThePanel, ::testing::Bool(),
+                         [](const auto& info) {
+                             return std::string(info.param ? "StepAskedFor" : "EarlierStepAsked");
+                         });
 
 // Below level 20 the camp upgrades the tool: asked for, the step shows what the rebuild will
 // need while the camp's dialog is the tool's, and the radio stays locked.

@@ -335,7 +335,9 @@ TEST_F(CampObjectivesDemonstration,
     ASSERT_NE(doorCountdown, nullptr) << ::testing::PrintToString(panel);
     ASSERT_NE(doorClaim, nullptr) << ::testing::PrintToString(panel);
     EXPECT_LT(IndexOf(doorCountdown), IndexOf(doorClaim)) << ::testing::PrintToString(panel);
+    // The tutorial zone's level, behind this save, went out first; the door's is the second.
     EXPECT_EQ(log->Count("Level Event Completed: 1"), 1);
+    EXPECT_EQ(log->Count("Level Event Completed: 2"), 1);
     EXPECT_TRUE(Until([&] { return !cinematics.empty(); }));
     EXPECT_THAT(cinematics, ::testing::ElementsAre("GarageDoorCinematic"));
 
@@ -386,7 +388,7 @@ TEST_F(CampObjectivesDemonstration,
                             "UI/Dialogs/ClaimDialog/Claim",
                             "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));
     EXPECT_THAT(missed, ::testing::IsEmpty());
-    EXPECT_EQ(log->Count("Level Event Completed: 2"), 0);
+    EXPECT_EQ(log->Count("Level Event Completed: 3"), 0);
     EXPECT_EQ(workshopUnlocks, 0);
     const double firstRunSeconds = engine::Time::RealtimeSinceStartup();
     EndRun();
@@ -443,7 +445,8 @@ TEST_F(CampObjectivesDemonstration,
     EXPECT_EQ(Now().title, kGatherWood);
     EXPECT_EQ(First([](const PanelState& s) { return s.title == kRepair; }), nullptr)
         << "the door's objective is done at construction";
-    EXPECT_EQ(log->Count("Level Event Completed: 2"), 1);
+    EXPECT_EQ(log->Count("Level Event Completed: 3"), 1);
+    EXPECT_EQ(log->Count("Level Event Completed: 2"), 0);
     EXPECT_EQ(log->Count("Level Event Completed: 1"), 0);
     EXPECT_EQ(workshopUnlocks, 1);
     EXPECT_THAT(missed, ::testing::IsEmpty());
@@ -475,10 +478,11 @@ TEST_F(CampObjectivesDemonstration,
     ASSERT_EQ(savedInventory.weapons.size(), 1U);
     EXPECT_EQ(savedInventory.weapons.front().level, 2);
     EXPECT_TRUE(savedInventory.weaponUpgrades.empty());
-    // The door's and the tool's levels are out; the scrap car's and the yard's wait for theirs.
-    ASSERT_EQ(saved.levelEvents.size(), 4U);
+    // The zone's, the door's and the tool's levels are out; the scrap car's and the yard's wait
+    // for theirs.
+    ASSERT_EQ(saved.levelEvents.size(), 5U);
     for (const LevelEvent& event : saved.levelEvents) {
-        const bool out = event.index < 2;
+        const bool out = event.index < 3;
         EXPECT_EQ(event.completed, out) << "level event " << event.index + 1;
         EXPECT_EQ(event.sent, out) << "level event " << event.index + 1;
     }

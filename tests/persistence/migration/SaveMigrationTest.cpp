@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <numeric>
 
@@ -337,6 +338,56 @@ TEST(SaveMigrationTest, AFirstTradeRecordedUnderItsOldIdUnlocksTheTraderOnce) {
             rig.Load<GameSaveDataV2>()->mapsData.At(MapType::CampHub).completedObjectives;
         EXPECT_EQ(std::count(camp.begin(), camp.end(), kTraderUnlocked), traded ? 1 : 0);
         EXPECT_EQ(std::count(camp.begin(), camp.end(), kOldFirstTrade), traded ? 1 : 0);
+    }
+}
+
+// The tutorial zone's level is the story's first; the camp once numbered its own from 1. A list
+// the camp sized that way keeps the numbers it sent and forgets its unsent completions (the camp
+// marks them again by the new numbers), and a save past the zone gets the zone's level
+// completed, to be sent before the camp's first. Lists of the one numbering stay as they are.
+TEST(SaveMigrationTest, StoryLevelsOfOlderSavesFollowTheTutorialZonesLevel) {
+    struct Case {
+        const char* name;
+        int completedLevel;
+        std::vector<LevelEvent> before;
+        std::vector<LevelEvent> after;
+    };
+    const std::vector<Case> cases = {
+        {"the camp's first two sent",
+         3,
+         {{0, true, true}, {1, true, true}, {2}, {3}},
+         {{0, true, true}, {1, true, true}, {2}, {3}}},
+        {"the camp's tool before its door, the zone unreported",
+         3,
+         {{0, false, false}, {1, true, false}},
+         {{0, true, false}, {1, false, false}}},
+        {"past the zone before it reported", 3, {}, {{0, true, false}}},
+        {"still in the zone", 1, {}, {}},
+        {"the one numbering, the tool before the door",
+         3,
+         {{0, true, true}, {1}, {2, true, false}, {3}, {4}},
+         {{0, true, true}, {1}, {2, true, false}, {3}, {4}}},
+    };
+    const auto flags = [](const std::vector<LevelEvent>& levels) {
+        std::string text;
+        for (const LevelEvent& level : levels) {
+            text += std::string(level.completed ? "C" : "-") + (level.sent ? "S " : "- ");
+        }
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MigrationRig rig;
+        GameSaveDataV2 stored;
+        stored.completedLevel = c.completedLevel;
+        stored.levelEvents = c.before;
+        ASSERT_TRUE(
+            rig.settings.SetString("GameSaveDataV2", GameSaveDataV2::Type().Write(stored)).Ok());
+
+        rig.migration->Migrate();
+        rig.migration->Migrate();
+
+        EXPECT_EQ(flags(rig.Load<GameSaveDataV2>()->levelEvents), flags(c.after));
     }
 }
 

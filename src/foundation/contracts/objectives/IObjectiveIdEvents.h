@@ -10,7 +10,8 @@ namespace game {
 class IObjectiveIdEvents {
 public:
     virtual ~IObjectiveIdEvents() = default;
-    // Raised with the id of each objective the system completes, resp. starts.
+    // Raised with the id of each objective the system completes (the panel's or any other),
+    // resp. starts.
     virtual engine::Event<const std::string&>& OnObjectiveIdCompleted() = 0;
     virtual engine::Event<const std::string&>& OnObjectiveIdStarted() = 0;
     // The current objective's id; empty when there is none.
