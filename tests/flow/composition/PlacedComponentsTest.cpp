@@ -280,13 +280,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SmallProduceDialog", kProducerDialogs},
     {"SpawnEnemiesOnObjectiveCompleted",
      "it has no effect (its spawn step is empty), so no placement would show"},
-    {"SpawnExplosionOnImpact",
-     "no shipped projectile explodes: the one bomb, the train boss's bouncing bomb, leaves a "
-     "lingering damage area where it lands (a blast beside it would hit the same spot twice), "
-     "the spit leaves its acid, the rock, the skull and the ricochet's flying weapon hit "
-     "directly and the hook pulls; each enemy type has one configuration per ability, so an "
-     "exploding shot would replace one of these attacks, and the player's grenade is an "
-     "ultimate that explodes by itself"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TrainRepairableBehaviour", kTrainRepair},
