@@ -103,11 +103,6 @@ constexpr std::string_view kSecondaryCameras =
     "it keeps a secondary camera off during cinematics and full-screen dialogs: the one shipped "
     "secondary camera, the scavengers' tent preview, is seen only inside its full-screen dialog, "
     "and the cinematic cameras are their cinematics' own";
-constexpr std::string_view kChunkZombies =
-    "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
-    "workshop, is where the player gathers the Wood of the step that follows its opening (its "
-    "three piles), and a zombie let out there as it opens turns that gathering into a fight; the "
-    "bunker, the camp's other closed place, is a chunk that is never locked";
 constexpr std::string_view kRepairedConverters =
     "animates a converter machine through its repair, and the camp ships its converters working: "
     "its oil extractor and gas refinery make the crude oil and gas that the camp's story spends "
@@ -194,7 +189,6 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
-    {"AutoChunkSpawning", kChunkZombies},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"CharacterVisuals", kCharacterBodies},
     {"CinematicsTrigger", kSceneEventsOnly},
