@@ -216,4 +216,30 @@ TEST(CampStoryEndRun, PastTheRebuildThePanelAsksForTheMapWhichTheHudsMapButtonOp
                 Contains(camp_story_end::kOpenMapObjective));
 }
 
+// The camp's rebuild opens the back lot behind the workshop: a camp started rebuilt lets the
+// lot's walker out at its spot, where a camp still to rebuild lets nothing out there.
+TEST(CampStoryEndRun, ARebuiltCampLetsTheBackLotsWalkerOutAsItStarts) {
+    constexpr const char* kLotWalker = "enemy: Enemy_Walker spawned at 18.0 18.0";
+    for (const bool rebuilt : {false, true}) {
+        SCOPED_TRACE(rebuilt ? "rebuilt" : "still to rebuild");
+        SaveFolder save;
+        game::GameSaveDataV2 player = camp_story_end::PlayerAtTheLevels();
+        if (rebuilt) {
+            player.mapsData[game::MapType::CampHub].completedObjectives.push_back(
+                camp_story_end::kCampRebuildObjective);
+        }
+        save.StoreRecord(player);
+
+        const RunResult run = RunAshcamp(save, 300);
+
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_TRUE(run.errors.empty()) << run.log;
+        if (rebuilt) {
+            EXPECT_THAT(run.fight, Contains(kLotWalker)) << run.log;
+        } else {
+            EXPECT_THAT(run.fight, Not(Contains(kLotWalker))) << run.log;
+        }
+    }
+}
+
 }  // namespace camp_story_end_run

@@ -52,7 +52,7 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
     EXPECT_EQ(s.TradeOffers().size(), 4u);
     EXPECT_EQ(s.EnemyConfigs().size(), 9u);
     EXPECT_EQ(s.TrinketConfigs().size(), 6u);
-    EXPECT_EQ(s.EnemyAbilityConfigs().size(), 16u);
+    EXPECT_EQ(s.EnemyAbilityConfigs().size(), 17u);
     EXPECT_EQ(s.GetStoreProductConfigs().size(), 112u);
     EXPECT_EQ(s.GetOfferConfigs().size(), 46u);
     EXPECT_EQ(s.GetSkinConfigs().size(), 9u);

@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "combat/actors/ActorHealth.h"
+#include "combat/actors/ActorView.h"
+#include "combat/enemies/EnemySpawner2.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -40,6 +46,7 @@
 #include "tests/flow/composition/SpawnedPlayer.h"
 #include "tests/support/CampStoryEnd.h"
 #include "ui/core/Button.h"
+#include "world/map/MapChunk.h"
 
 // The camp's rebuild, on the shipped camp: from tool level 20 the camp asks to be rebuilt with
 // 150 Wood and 50 Metal; its claim is the camp's upgrade, which the HUD's radio waits for. The
@@ -193,6 +200,29 @@ protected:
         }
         ASSERT_TRUE(camp.Assembled());
     }
+    // The back lot's spawn point, none once its walker was killed for good.
+    EnemySpawner2* BackLotPoint() {
+        for (EnemySpawner2* point : session->World().FindObjectsOfType<EnemySpawner2>(true)) {
+            if (point->gameObject()->Name() == "BackLotWalker") {
+                return point;
+            }
+        }
+        return nullptr;
+    }
+    // The living walker the back lot let out, if any.
+    ActorHealth* BackLotWalker() {
+        EnemySpawner2* point = BackLotPoint();
+        if (point == nullptr) {
+            return nullptr;
+        }
+        for (const engine::Ref<ActorView>& actor : point->SpawnedActors()) {
+            ActorHealth* health = actor ? actor.Get()->GetComponent<ActorHealth>() : nullptr;
+            if (health != nullptr && health->Alive()) {
+                return health;
+            }
+        }
+        return nullptr;
+    }
     bool Recorded(const char* step) {
         const auto& done = Project<ISaveDataService>().GetCurrentMapData().completedObjectives;
         return std::find(done.begin(), done.end(), step) != done.end();
@@ -233,6 +263,44 @@ TEST_F(CampRebuildInGame, AtToolLevelTwentyTheClaimedRebuildOpensTheRadioAndAsks
     EXPECT_TRUE(TapOpensTheStation());
 }
 
+// The back lot behind the workshop stays shut with the walker in it until the rebuild's claim
+// opens it: the walker comes out then, and at every start while it lives; killed, it is gone for
+// good.
+TEST_F(CampRebuildInGame, TheClaimOpensTheBackLotWhoseWalkerComesOutUntilItIsKilled) {
+    ASSERT_NO_FATAL_FAILURE(BootAtTheStoryEnd(20));
+    EnemySpawner2* point = BackLotPoint();
+    ASSERT_NE(point, nullptr);
+    const auto* lot = point->GetComponentInParent<MapChunk>();
+    ASSERT_NE(lot, nullptr);
+    EXPECT_FALSE(lot->IsChunkUnlocked());
+    session->RunUntil([] { return false; }, 120, kFrame);
+    EXPECT_TRUE(point->SpawnedActors().empty()) << "nothing comes while the lot is shut";
+
+    ASSERT_NO_FATAL_FAILURE(RebuildAndClaimTheCamp());
+    EXPECT_TRUE(lot->IsChunkUnlocked());
+    ASSERT_TRUE(Step([&] { return BackLotWalker() != nullptr; })) << "the walker comes out";
+    EXPECT_LT(engine::Vector3::Distance(BackLotWalker()->transform()->Position(),
+                                        point->transform()->Position()),
+              1.0F);
+    ASSERT_NO_FATAL_FAILURE(SaveAndStop());
+
+    Boot();
+    RunToHub();
+    ASSERT_TRUE(Step([&] { return BackLotWalker() != nullptr; })) << "out again at the start";
+    PlayerBehaviour* player =
+        session_test::SpawnedPlayerAt(*session->Project(), Camp().transform()->Position());
+    ASSERT_NE(player, nullptr);
+    ActorHealth& walker = *BackLotWalker();
+    walker.TakeDamage(DamageArgs(walker.MaxHealth() * 2, player, &walker));
+    ASSERT_FALSE(walker.Alive());
+    ASSERT_NO_FATAL_FAILURE(SaveAndStop());
+
+    Boot();
+    RunToHub();
+    session->RunUntil([] { return false; }, 120, kFrame);
+    EXPECT_EQ(BackLotPoint(), nullptr) << "the killed walker's point is gone";
+}
+
 // Rebuilt while an earlier step is asked for, the camp's upgrade counts at once: the step is
 // recorded, the story stays where it was and the radio opens.
 TEST_F(CampRebuildInGame, ARebuildBeforeTheStepIsAskedForCountsAtOnce) {
@@ -264,7 +332,7 @@ TEST_P(CampRebuildFromThePanel, OpensTheRadioWhicheverStepIsAskedFor) {
     EXPECT_FALSE(Shows(Radio()));
 
     ASSERT_NO_FATAL_FAILURE(RebuildAndClaimTheCamp(true));
-    EXPECT_TRUE(RebuildRecorded());
+    EXPECT_TRUE(Recorded(kRebuild));
     EXPECT_FALSE(Radio().IsProcessingFly()) << "only the claim dialog flies the radio in";
     ASSERT_TRUE(Step([&] { return Shows(Radio()); })) << "the radio opens up";
     EXPECT_TRUE(TapOpensTheStation());

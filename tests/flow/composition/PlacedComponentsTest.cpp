@@ -95,11 +95,6 @@ constexpr std::string_view kSecondaryCameras =
     "inside the scavengers' full-screen dialog, so it would be off exactly while it is seen; the "
     "map's top-down camera renders once when asked, each cinematic camera is active only in its "
     "cinematic, and the game camera sits on the rig every cinematic deactivates";
-constexpr std::string_view kChunkZombies =
-    "a zombie that waits for its chunk to unlock: the one locked chunk that ships, the camp's "
-    "workshop, is where the player gathers the Wood of the step that follows its opening (its "
-    "three piles), and a zombie let out there as it opens turns that gathering into a fight; the "
-    "bunker, the camp's other closed place, is a chunk that is never locked";
 constexpr std::string_view kRepairedConverters =
     "animates a converter machine through its repair, and the camp ships its converters working: "
     "its oil extractor and gas refinery make the crude oil and gas that the camp's story spends "
@@ -186,7 +181,6 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
-    {"AutoChunkSpawning", kChunkZombies},
     {"CaptiveNpcEncounter", kNpcKinds},
     {"CharacterVisuals", kCharacterBodies},
     {"CinematicsTrigger", kSceneEventsOnly},
@@ -271,13 +265,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SmallProduceDialog", kProducerDialogs},
     {"SpawnEnemiesOnObjectiveCompleted",
      "it has no effect (its spawn step is empty), so no placement would show"},
-    {"SpawnExplosionOnImpact",
-     "no shipped projectile explodes: the one bomb, the train boss's bouncing bomb, leaves a "
-     "lingering damage area where it lands (a blast beside it would hit the same spot twice), "
-     "the spit leaves its acid, the rock, the skull and the ricochet's flying weapon hit "
-     "directly and the hook pulls; each enemy type has one configuration per ability, so an "
-     "exploding shot would replace one of these attacks, and the player's grenade is an "
-     "ultimate that explodes by itself"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
