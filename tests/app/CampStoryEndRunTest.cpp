@@ -111,6 +111,21 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
         << "last, the camp's rebuild, whose materials the panel shows before tool level 20";
 }
 
+// Past the camp's rebuild the panel asks for the coil winder's mounting plate, the first of the
+// two steps that set the broken winder working.
+TEST(CampStoryEndRun, PastTheRebuildThePanelAsksForTheCoilWindersMountingPlate) {
+    SaveFolder save;
+    save.StoreRecord(camp_story_end::PlayerPastTheRebuild());
+    save.StoreRecord(camp_story_end::GarageWithNothingLeft());
+    save.StoreRecord(camp_story_end::EveryShippedLevelWon());
+
+    const RunResult run = RunAshcamp(save, 400, {}, {}, kUnshippedZones);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_FALSE(run.objectives.empty());
+    EXPECT_EQ(run.objectives.back(), "Find the coil winder's mounting plate 0/1");
+}
+
 // A player back in the camp from the zombie nests: the panel asks for the fuse box; past the
 // circuit panel, for the water valve; past the valve, for 10 Metal got by trading, then for the
 // mechanic's Metal and the truck at level 2; past the truck, for the supply depot's rubble, its

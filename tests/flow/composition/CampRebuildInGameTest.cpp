@@ -175,8 +175,9 @@ protected:
     }
 };
 
-// Asked for last, the rebuild's claim completes it and flies the radio in, which then opens the
-// station; nothing more is asked, and the next start finds the radio open.
+// Asked for last of the story, the rebuild's claim completes it and flies the radio in, which
+// then opens the station; the coil winder's plate is asked next, and the next start finds the
+// radio open.
 TEST_F(CampRebuildInGame, AtToolLevelTwentyTheClaimedRebuildEndsTheStoryAndOpensTheRadio) {
     ASSERT_NO_FATAL_FAILURE(BootAtTheStoryEnd(20));
     ASSERT_TRUE(CurrentIs(kRebuild));
@@ -194,7 +195,8 @@ TEST_F(CampRebuildInGame, AtToolLevelTwentyTheClaimedRebuildEndsTheStoryAndOpens
     EXPECT_TRUE(Radio().IsProcessingFly()) << "the claim flies the radio in";
     ASSERT_TRUE(Step([&] { return Shows(Radio()); })) << "the radio lands";
     EXPECT_TRUE(TapOpensTheStation());
-    EXPECT_TRUE(Step([&] { return Current() == nullptr; })) << "nothing more is asked for";
+    EXPECT_TRUE(CurrentIs(camp_story_end::kCoilWinderPlateObjective))
+        << "then the coil winder's mounting plate";
     ASSERT_NO_FATAL_FAILURE(SaveAndStop());
 
     Boot();
@@ -240,7 +242,7 @@ TEST_F(CampRebuildInGame,
 }
 
 // A camp rebuilt in a save from before the step existed: the step, once asked for, finds it
-// rebuilt and is done, and the radio opens.
+// rebuilt and is done, the coil winder's plate is asked next, and the radio opens.
 TEST_F(CampRebuildInGame, ACampRebuiltInAnOlderSaveIsDoneWhenTheStepIsAskedFor) {
     GameSaveDataV2 progress = PastTheCourier();
     RepairableBuildingData rebuilt;
@@ -252,7 +254,7 @@ TEST_F(CampRebuildInGame, ACampRebuiltInAnOlderSaveIsDoneWhenTheStepIsAskedFor) 
 
     EXPECT_TRUE(Step([&] { return Project<IObjectiveSystem>().IsObjectiveCompleted(kRebuild); }));
     EXPECT_TRUE(RebuildRecorded());
-    EXPECT_TRUE(Step([&] { return Current() == nullptr; }));
+    EXPECT_TRUE(CurrentIs(camp_story_end::kCoilWinderPlateObjective));
     EXPECT_TRUE(Step([&] { return Shows(Radio()); }));
     EXPECT_TRUE(TapOpensTheStation());
 }
