@@ -180,15 +180,22 @@ TEST_F(CampCoilWinder, TheClaimedRepairSetsTheWinderWorkingAndItConverts) {
 }
 
 // A batch of coil run from the courier's card while the winder is broken shows nothing over
-// the broken machine.
-TEST_F(CampCoilWinder, ACourierBatchShowsNothingOverTheBrokenWinder) {
-    ASSERT_NO_FATAL_FAILURE(BootPastTheRebuild({}, Holding({{"Electronic parts", 20, false}})));
-    ASSERT_TRUE(CurrentIs(kPlateStep));
+// the broken machine; once the winder works, the running batch shows over it.
+TEST_F(CampCoilWinder, ACourierBatchShowsOverTheWinderOnlyOnceItWorks) {
+    ASSERT_NO_FATAL_FAILURE(BootPastTheRebuild(
+        {kPlateStep}, Holding({{"Metal", 20, false}, {"Electronic parts", 30, false}})));
+    RepairableBuildingBehaviour& winder = Winder();
+    winder.PlaceResources("Metal", nullptr, {});
+    winder.PlaceResources("Electronic parts", nullptr, {});
     Coil().Convert(1.0F);
     ASSERT_TRUE(Coil().InProgress());
     session->RunUntil([] { return false; }, 120, kFrame);
     EXPECT_EQ(WinderConverter().Widget(), nullptr);
-    EXPECT_FALSE(Winder().Assembled());
+
+    winder.StartAction();
+    winder.FinishAction();
+    ASSERT_TRUE(winder.Assembled());
+    EXPECT_TRUE(Step([&] { return WinderConverter().Widget() != nullptr; }));
 }
 
 }  // namespace
