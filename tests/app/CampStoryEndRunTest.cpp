@@ -114,6 +114,21 @@ TEST(CampStoryEndRun, PastTheMiniGamesThePanelAsksForTheZonesLevelsUntilEveryLev
         << "last, the camp's rebuild, whose materials the panel shows before tool level 20";
 }
 
+// Past the camp's rebuild and the look at the map the panel asks for the coil winder's mounting
+// plate, the first of the two steps that set the broken winder working.
+TEST(CampStoryEndRun, PastTheMapThePanelAsksForTheCoilWindersMountingPlate) {
+    SaveFolder save;
+    save.StoreRecord(camp_story_end::PlayerPastTheMap());
+    save.StoreRecord(camp_story_end::GarageWithNothingLeft());
+    save.StoreRecord(camp_story_end::EveryShippedLevelWon());
+
+    const RunResult run = RunAshcamp(save, 400, {}, {}, kUnshippedZones);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_FALSE(run.objectives.empty());
+    EXPECT_EQ(run.objectives.back(), "Find the coil winder's mounting plate 0/1");
+}
+
 // A player back in the camp from the zombie nests: the panel asks for the fuse box; past the
 // circuit panel, for the water valve; past the valve, for 10 Metal got by trading, then for the
 // mechanic's Metal and the truck at level 2; past the truck, for the supply depot's rubble, its
@@ -189,16 +204,10 @@ TEST(CampStoryEndRun, ClaimingTheTrucksMetalThePanelAsksForTheGoldBraceletOfItsL
 }
 
 // Past the camp's rebuild the panel asks for a look at the map; a tap on the HUD's map button
-// opens it and records the story's last step.
+// opens it, records the step and moves the panel on to the coil winder's plate.
 TEST(CampStoryEndRun, PastTheRebuildThePanelAsksForTheMapWhichTheHudsMapButtonOpens) {
     SaveFolder save;
-    game::GameSaveDataV2 player = camp_story_end::PlayerAtTheLevels();
-    std::vector<std::string>& done = player.mapsData[game::MapType::CampHub].completedObjectives;
-    done.insert(
-        done.end(),
-        {camp_story_end::kCurrentZoneObjective, camp_story_end::kLookAroundObjective,
-         camp_story_end::kCourierMetalPartsObjective, camp_story_end::kCampRebuildObjective});
-    save.StoreRecord(player);
+    save.StoreRecord(camp_story_end::PlayerPastTheRebuild());
     save.StoreRecord(camp_story_end::GarageWithNothingLeft());
     save.StoreRecord(camp_story_end::EveryShippedLevelWon());
 
@@ -208,8 +217,9 @@ TEST(CampStoryEndRun, PastTheRebuildThePanelAsksForTheMapWhichTheHudsMapButtonOp
     EXPECT_EQ(run.taps.size(), 1U) << run.log;
     ASSERT_GE(run.objectives.size(), 3U) << run.log;
     EXPECT_THAT(std::vector<std::string>(run.objectives.end() - 3, run.objectives.end()),
-                ElementsAre("Open the map 0/1", "Open the map 1/1", "hidden"))
-        << "asked for last, done at the tap, and the panel closes";
+                ElementsAre("Open the map 0/1", "Open the map 1/1",
+                            "Find the coil winder's mounting plate 0/1"))
+        << "asked for, done at the tap, and the winder's plate next";
     EXPECT_THAT(run.fight, Contains("dialog: MapDialog opened")) << run.log;
     const game::GameSaveDataV2 progress = save.StoredRecord<game::GameSaveDataV2>();
     EXPECT_THAT(harvest_runs::CampHub(progress).completedObjectives,

@@ -32,6 +32,9 @@ inline constexpr const char* kLookAroundObjective = "165df328-cc58-47d8-a8c0-8bf
 inline constexpr const char* kCourierMetalPartsObjective = "e3bf1e70-d136-40b5-9b9b-d1f344dc6884";
 inline constexpr const char* kCampRebuildObjective = "490f30de-1e40-46a2-b098-e65896bf2a96";
 inline constexpr const char* kOpenMapObjective = "f08265fd-8c02-40af-9d19-798fa50794bd";
+// After the rebuild: the coil winder's mounting plate found, then the winder repaired.
+inline constexpr const char* kCoilWinderPlateObjective = "34c5056b-86ba-4180-8d54-6eed080671e5";
+inline constexpr const char* kCoilWinderObjective = "d411b46e-f8de-4cb2-909d-059eeeb5169f";
 
 // Every step before them, to the zombie nests.
 inline const std::vector<std::string> kStoryToTheNests = {
@@ -101,6 +104,23 @@ inline game::GameSaveDataV2 PlayerAtTheLevels() {
     std::vector<std::string> done = StoryToTheCisterns();
     done.insert(done.end(), {kCisternPumpObjective, kCisternZombiesObjective});
     return CampPlayerWith(done);
+}
+
+// Every step of the camp's story done, to the camp's rebuild; its repeating steps are passed
+// only with every shipped level won and the garage done.
+inline game::GameSaveDataV2 PlayerPastTheRebuild() {
+    game::GameSaveDataV2 record = PlayerAtTheLevels();
+    std::vector<std::string>& done = record.mapsData[game::MapType::CampHub].completedObjectives;
+    done.insert(done.end(), {kCurrentZoneObjective, kLookAroundObjective,
+                             kCourierMetalPartsObjective, kCampRebuildObjective});
+    return record;
+}
+
+// Past the rebuild and the look at the map that follows it: the coil winder's steps are next.
+inline game::GameSaveDataV2 PlayerPastTheMap() {
+    game::GameSaveDataV2 record = PlayerPastTheRebuild();
+    record.mapsData[game::MapType::CampHub].completedObjectives.push_back(kOpenMapObjective);
+    return record;
 }
 
 // A garage objective started long ago, so its time is out.

@@ -62,9 +62,17 @@ void OpenConverterWidgetOnTrigger::Construct(ISceneService& sceneService,
     }
 }
 
+void OpenConverterWidgetOnTrigger::OnEnable() {
+    // At load the scene's readiness opens it (see Construct); later, being switched on does.
+    if (converter_ != nullptr && Scene::IsReady() && converter_->InProgress()) {
+        Open().Forget();
+    }
+}
+
 engine::Task<void> OpenConverterWidgetOnTrigger::Open() {
     const ConverterConfig* converterConfig = config.Get();
-    if (converter_ == nullptr || converterConfig == nullptr || !converter_->IsUnlocked()) {
+    if (converter_ == nullptr || converterConfig == nullptr || !IsActiveAndEnabled() ||
+        !converter_->IsUnlocked()) {
         co_return;
     }
     if (ConverterFloatingWidget* held = widget_.Get()) {

@@ -25,7 +25,8 @@ class PlayerProximityTrigger;
 // On a converter building: the player walking into its proximity trigger shows the converter's
 // widget over the building, walking out closes it unless the widget refuses (a running job).
 // Every state change of a resource converter shows it again, so a batch started elsewhere
-// appears over its building too.
+// appears over its building too. Switched off (a machine not yet repaired) it shows nothing;
+// switched on, it shows a batch already running.
 class OpenConverterWidgetOnTrigger final : public engine::Component, public engine::IInjectable {
 public:
     engine::AssetRef<ConverterConfig> config;
@@ -42,6 +43,7 @@ public:
     void Close();
 
 protected:
+    void OnEnable() override;
     void OnDestroy() override { subscriptions_.clear(); }
 
 private:

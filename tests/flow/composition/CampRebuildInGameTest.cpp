@@ -370,7 +370,7 @@ TEST_F(CampRebuildInGame,
 }
 
 // A camp rebuilt in a save from before the step existed: the step, once asked for, finds it
-// rebuilt and is done, and the radio opens.
+// rebuilt and is done, the coil winder's plate is asked next, and the radio opens.
 TEST_F(CampRebuildInGame, ACampRebuiltInAnOlderSaveIsDoneWhenTheStepIsAskedFor) {
     GameSaveDataV2 progress = PastTheCourier();
     RepairableBuildingData rebuilt;
@@ -387,9 +387,9 @@ TEST_F(CampRebuildInGame, ACampRebuiltInAnOlderSaveIsDoneWhenTheStepIsAskedFor) 
     EXPECT_TRUE(TapOpensTheStation());
 }
 
-// Past the rebuild the panel asks for the map; the HUD's map button opens it and ends the story,
-// which the next start keeps.
-TEST_F(CampRebuildInGame, PastTheRebuildTheHudsMapButtonOpensTheMapAndEndsTheStory) {
+// Past the rebuild the panel asks for the map; the HUD's map button opens it and moves the story
+// on to the coil winder's plate, which the next start keeps.
+TEST_F(CampRebuildInGame, PastTheRebuildTheHudsMapButtonOpensTheMapAndAsksForTheWindersPlate) {
     GameSaveDataV2 progress = PastTheCourier();
     progress.mapsData[MapType::CampHub].completedObjectives.emplace_back(kRebuild);
     ASSERT_NO_FATAL_FAILURE(BootWith(progress, 20, true, 0, 0));
@@ -399,13 +399,14 @@ TEST_F(CampRebuildInGame, PastTheRebuildTheHudsMapButtonOpensTheMapAndEndsTheSto
     EXPECT_TRUE(TapOpensTheMap());
     EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kOpenMap));
     EXPECT_TRUE(Recorded(kOpenMap));
-    EXPECT_TRUE(Step([&] { return Current() == nullptr; })) << "nothing more is asked for";
+    EXPECT_TRUE(Step([&] { return CurrentIs(camp_story_end::kCoilWinderPlateObjective); }))
+        << "then the coil winder's mounting plate";
     ASSERT_NO_FATAL_FAILURE(SaveAndStop());
 
     Boot();
     RunToHub();
     EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kOpenMap));
-    EXPECT_TRUE(Step([&] { return Current() == nullptr; }));
+    EXPECT_TRUE(Step([&] { return CurrentIs(camp_story_end::kCoilWinderPlateObjective); }));
 }
 
 // A look at the map while the rebuild is still asked for counts for nothing: once the camp is

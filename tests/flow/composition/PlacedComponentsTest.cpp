@@ -67,10 +67,6 @@ constexpr std::string_view kCinematicSteps =
     "player stays inside: every shipped cinematic has its own starter (the garage door's step, "
     "the bunker's entrance, the workshop gate's fall, the lookout's popup, whose tour a camp step "
     "asks for), which a zone would repeat, and no camp step is a passage to watch";
-constexpr std::string_view kStoryResourcesSpent =
-    "no shipped step hands out a resource meant only for itself that must go once it is done: the "
-    "steps of the camp and the tutorial zone ask for the common resources (wood, planks, gas and "
-    "the like)";
 constexpr std::string_view kNpcMovers =
     "the NPC movers' common base: scenes place its mechanic (the garage door's) or machinist "
     "kind";
@@ -95,13 +91,6 @@ constexpr std::string_view kSecondaryCameras =
     "inside the scavengers' full-screen dialog, so it would be off exactly while it is seen; the "
     "map's top-down camera renders once when asked, each cinematic camera is active only in its "
     "cinematic, and the game camera sits on the rig every cinematic deactivates";
-constexpr std::string_view kRepairedConverters =
-    "animates a converter machine through its repair, and the camp ships its converters working: "
-    "its oil extractor and gas refinery make the crude oil and gas that the camp's story spends "
-    "from its first lessons on (the expeditions' trips, the scavengers' runs), a repair of either "
-    "lasts an hour, and a converter is locked only by objectives, never by its building, so one "
-    "shipped broken would either work unrepaired or hold the story's gas behind a step it never "
-    "asks for (the sawmill's planks are a lesson of the story)";
 constexpr std::string_view kRescuedNpcs =
     "shows a rescued NPC in a hub; the one NPC a shipped expedition rescues, the scavenger, is "
     "shown in the camp by the scavengers' bike sequence (hidden before his rescue, seated or "
@@ -236,8 +225,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Poolable", kPoolMarker},
     {"Produce", kProducers},
     {"ProduceUiTrigger", kProducers},
-    {"RemoveResourceAfterObjectiveCompleted", kStoryResourcesSpent},
-    {"RepairableResourceConverterAnimation", kRepairedConverters},
     {"RescueNpcInHubObjective", kCourier},
     {"RescueNpcWidget",
      "it sends the player to a missing NPC's expedition level; the one NPC the camp misses, the "
