@@ -78,8 +78,8 @@ TEST(UniqueItemExpeditionTarget, AnItemNoLevelHoldsHasNoLevelToLeadTo) {
     EXPECT_TRUE(game::UniqueItemExpeditionTarget({}, {}).AreAllItemsCollected());
 }
 
-// The repair dialog's open rows in order; a done row and a key no template grants drop out,
-// the latter with a logged error.
+// The repair dialog's open rows in order; a done row and a material (a key no template grants)
+// drop out, the latter quietly, as a dialog may list materials beside unique items.
 TEST(RepairUniqueItems, TakesTheItemsOfTheOpenRowsAndSkipsKeysWithoutATemplate) {
     const game::UniqueItemTemplate photo{"a", ResourceNamed("Photo")};
     const game::UniqueItemTemplate key{"b", ResourceNamed("Key")};
@@ -98,7 +98,7 @@ TEST(RepairUniqueItems, TakesTheItemsOfTheOpenRowsAndSkipsKeysWithoutATemplate) 
     ASSERT_EQ(items.size(), 2U);
     EXPECT_EQ(items[0].id, "b");
     EXPECT_EQ(items[1].id, "c");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Wood\""));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Wood"));
 }
 
 }  // namespace

@@ -108,12 +108,12 @@ struct ScenePools {
 // machine does, and the run goes home through its own result screen.
 class ExpeditionRun : private CleanTasks, public session_test::Session {
 protected:
-    void EnterLevel(int level) {
+    void EnterLevel(int level, ExpeditionZoneName zone = ExpeditionZoneName::VacationDistrict) {
         StoreHubPlayer();
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
-        Project<IGameStateMachine>().Enter<LoadExpeditionState>(
-            ExpeditionZoneName::VacationDistrict, level, ExpeditionType::Expedition);
+        Project<IGameStateMachine>().Enter<LoadExpeditionState>(zone, level,
+                                                                ExpeditionType::Expedition);
         ASSERT_TRUE(Within(900,
                            [&] {
                                return session->ActiveStateName() == "ExpeditionState" &&
@@ -352,6 +352,21 @@ TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
     EXPECT_TRUE(Level(0).isCompleted);
     EXPECT_EQ(Level(0).timesExpeditionCompletedAmount, 1);
     EXPECT_EQ(expeditions->completedExpeditionsAmount, 1);
+}
+
+// The train crash's last level holds the power switch the camp's card reader asks for: picked
+// up, it is collected for good and held.
+TEST_F(ExpeditionRun, TheTrainCrashsLastLevelHoldsThePowerSwitch) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(2, ExpeditionZoneName::TrainCrash));
+    const auto items = session->World().FindObjectsOfType<LootUniqueItem>();
+    ASSERT_EQ(items.size(), 1u) << Errors();
+    const engine::Ref<LootUniqueItem> powerSwitch(items[0]);
+    EXPECT_EQ(powerSwitch->Id, "d2b8f7a6-6d86-4eb5-afa8-437bd4e1c433");
+    Player()->GetTransform()->SetPosition(powerSwitch->transform()->Position());
+    ASSERT_TRUE(Within(300, [&] { return !powerSwitch || powerSwitch->IsCollected(); }))
+        << Errors();
+    EXPECT_TRUE(Within(
+        120, [&] { return Project<IInventory>().GetResource("PowerSwitch")->Amount() == 1; }));
 }
 
 // A death offers the paid revive with its price and a decline that shows only later;

@@ -81,10 +81,11 @@ constexpr std::string_view kShownByNone =
     "scene files bind no events), and no screen's behaviour calls its show or hide, so a placed "
     "one would only hide its element";
 constexpr std::string_view kUniqueItemRequirements =
-    "the button beside a requirement for unique items: the one unique item that ships, the "
-    "vacation district's gold bracelet, is asked for only by the truck's level 3, whose garage "
-    "card leads to its level with its own expedition button; no shipped building asks for a "
-    "unique item (every repair list names materials), so no repair dialog shows one";
+    "the button whose unique items the scene names, beside a requirement for them: the shipped "
+    "ones are the truck's level 3 (its garage card leads to the gold bracelet's level with its "
+    "own expedition button) and the card reader's repair (its dialog carries the repairable "
+    "kind, which takes the items from the dialog's rows), so a second one beside either would "
+    "offer the same trip twice";
 constexpr std::string_view kSecondaryCameras =
     "it keeps a secondary camera off during cinematics and full-screen dialogs: the one shipped "
     "camera that renders on beside the game camera, the scavengers' tent preview, is seen only "
@@ -183,7 +184,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpandableInternetButton", kPanelEntries},
     {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},
     {"ExpeditionOneWayTeleportExit", kOneWayTeleports},
-    {"ExpeditionRepairableButtonWidget", kUniqueItemRequirements},
     {"ExpeditionUniqueItemButtonWidget", kUniqueItemRequirements},
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducerDialogs},

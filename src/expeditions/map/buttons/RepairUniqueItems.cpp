@@ -1,7 +1,5 @@
 #include "expeditions/map/buttons/RepairUniqueItems.h"
 
-#include "engine/core/Log.h"
-
 namespace game {
 
 std::vector<UniqueItemTemplate> RepairUniqueItems(
@@ -14,9 +12,6 @@ std::vector<UniqueItemTemplate> RepairUniqueItems(
         }
         if (const UniqueItemTemplate* item = templateOf(row.key)) {
             items.push_back(*item);
-        } else {
-            engine::log::Error("[ExpeditionRepairableButtonWidget] No unique item grants \"" +
-                               row.key + "\"; the requirement is skipped");
         }
     }
     return items;

@@ -10,7 +10,8 @@
 namespace game {
 
 // The unique items a repair dialog still asks for, in its order: completed rows are passed
-// over, and a key no unique-item template grants is logged and skipped.
+// over, and so are materials (keys no unique-item template grants), which the dialog of a
+// building with a unique reward lists beside them, as the garage door's Wood.
 std::vector<UniqueItemTemplate> RepairUniqueItems(
     const std::vector<RepairItemState>& rows,
     const std::function<const UniqueItemTemplate*(const std::string& key)>& templateOf);
