@@ -60,15 +60,34 @@ void* Allocate(std::size_t bytes) {
     }
 }
 
-void Keep(void* block, std::size_t c) {
-    if (c == 0 || c >= kClasses || lists.gone || lists.counts[c] >= kMostKept / c) {
-        std::free(block);
-        return;
-    }
+// Registers the reaper (at its first use) on a thread's first new or kept block: a thread that
+// only frees keeps blocks too.
+void Arm() {
+    lists.armed = true;
+    static_cast<void>(&reaper);
+}
+
+void Push(void* block, std::size_t c) {
     auto* kept = static_cast<FreeBlock*>(block);
     kept->next = lists.heads[c];
     lists.heads[c] = kept;
     ++lists.counts[c];
+}
+
+// Apart, so that the common path saves no registers for the call.
+[[gnu::noinline]] void PushFirst(void* block, std::size_t c) {
+    Arm();
+    Push(block, c);
+}
+
+void Keep(void* block, std::size_t c) {
+    if (c == 0 || c >= kClasses || lists.gone || lists.counts[c] >= kMostKept / c) {
+        std::free(block);
+    } else if (!lists.armed) {
+        PushFirst(block, c);
+    } else {
+        Push(block, c);
+    }
 }
 
 }  // namespace
@@ -87,8 +106,7 @@ void* Take(std::size_t size) {
         return block;
     }
     if (!lists.armed) {
-        lists.armed = true;
-        static_cast<void>(&reaper);  // its first use registers its destructor
+        Arm();
     }
     // The class's full size, so that any block of the class serves any request of it.
     return Allocate(c * kClassBytes);

@@ -64,8 +64,8 @@ TEST(SmallBlockCache, AFreedBlockServesTheNextRequestOfItsClass) {
     Give(first, 33);
 }
 
-// Blocks move between threads, and a thread's kept blocks go back to the C library when it ends
-// (a leak check sees any that did not).
+// Blocks move between threads, and a thread's kept blocks go back to the C library when it ends,
+// also on a thread that only frees (a leak check sees any that did not).
 TEST(SmallBlockCache, BlocksCrossThreadsAndOutliveTheThreadThatTookThem) {
     std::vector<void*> fromWorker;
     std::thread worker([&fromWorker] {
@@ -75,14 +75,18 @@ TEST(SmallBlockCache, BlocksCrossThreadsAndOutliveTheThreadThatTookThem) {
         Give(Take(64), 64);  // kept when the thread ends
     });
     worker.join();
-    std::size_t size = 1;
-    for (void* block : fromWorker) {
-        std::memset(block, 0x5A, size);
-        Give(block, size);
-        size += 7;
-    }
-    std::thread another([] { Give(Take(100), 100); });
-    another.join();
+    std::thread freeing([&fromWorker] {
+        std::size_t size = 1;
+        for (void* block : fromWorker) {
+            std::memset(block, 0x5A, size);
+            Give(block, size);
+            size += 7;
+        }
+    });
+    freeing.join();
+    void* again = Take(16);
+    std::memset(again, 0x3C, 16);
+    Give(again, 16);
 }
 
 }  // namespace
