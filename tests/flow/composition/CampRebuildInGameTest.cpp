@@ -34,9 +34,7 @@
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/hud/ObjectivePanelReading.h"
 #include "objectives/kinds/AssembleObjective.h"
-#include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "persistence/records/GarageSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/flow/composition/CampBuildings.h"
 #include "tests/flow/composition/CompleteHubSave.h"
@@ -76,14 +74,8 @@ protected:
         stock.currentWeaponId = kTool;
         stock.collectedResources.emplace_back("Wood", wood, false);
         stock.collectedResources.emplace_back("Metal", metal, false);
-        engine::WriteBatch batch = CompleteHubSave(std::move(progress), stock);
-        if (storyEnd) {
-            batch.SetString(
-                ExpeditionsSaveData::Type().Key(),
-                ExpeditionsSaveData::Type().Write(camp_story_end::EveryShippedLevelWon()));
-            batch.SetString(GarageSaveData::Type().Key(),
-                            GarageSaveData::Type().Write(camp_story_end::GarageWithNothingLeft()));
-        }
+        const engine::WriteBatch batch = storyEnd ? StoryEndHubSave(std::move(progress), stock)
+                                                  : CompleteHubSave(std::move(progress), stock);
         ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
         RunToHub();
     }

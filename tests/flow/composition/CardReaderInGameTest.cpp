@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/RepairableOfType.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/ShownMessages.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
@@ -64,12 +64,7 @@ protected:
         return session->RunUntil(until, 600, 1.0F / 60.0F);
     }
     RepairableBuildingBehaviour& Building(RepairableBuildingType type) {
-        RepairableBuildingBehaviour* building = Project<IRepairableFacade>().Registry().Get(type);
-        if (building == nullptr) {
-            throw std::logic_error("the camp has no repairable building of type " +
-                                   std::to_string(static_cast<int>(type)));
-        }
-        return *building;
+        return RepairableOfType(Project<IRepairableFacade>(), type);
     }
     RepairableBuildingBehaviour& Reader() { return Building(RepairableBuildingType::CardReader); }
     // The player stands at the building until its repair dialog follows it.

@@ -1,5 +1,11 @@
 #include "tests/flow/composition/CompleteHubSave.h"
 
+#include <utility>
+
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/GarageSaveData.h"
+#include "tests/support/CampStoryEnd.h"
+
 namespace game {
 
 engine::WriteBatch CompleteHubSave(GameSaveDataV2 progress, const InventorySaveData& inventory) {
@@ -21,6 +27,15 @@ engine::WriteBatch CompleteHubSaveWithToolLevel(int level) {
     tool.level = level;
     inventory.weapons.push_back(tool);
     return CompleteHubSave({}, inventory);
+}
+
+engine::WriteBatch StoryEndHubSave(GameSaveDataV2 progress, const InventorySaveData& inventory) {
+    engine::WriteBatch batch = CompleteHubSave(std::move(progress), inventory);
+    batch.SetString(ExpeditionsSaveData::Type().Key(),
+                    ExpeditionsSaveData::Type().Write(camp_story_end::EveryShippedLevelWon()));
+    batch.SetString(GarageSaveData::Type().Key(),
+                    GarageSaveData::Type().Write(camp_story_end::GarageWithNothingLeft()));
+    return batch;
 }
 
 }  // namespace game

@@ -12,5 +12,8 @@ namespace game {
 engine::WriteBatch CompleteHubSave(GameSaveDataV2 progress, const InventorySaveData& inventory);
 // The same for a player whose harvest tool (the shipped "HarvestToolConfig") is at this level.
 engine::WriteBatch CompleteHubSaveWithToolLevel(int level);
+// The same at the camp story's end: every shipped level won and the garage done, so the story's
+// repeating steps are passed.
+engine::WriteBatch StoryEndHubSave(GameSaveDataV2 progress, const InventorySaveData& inventory);
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "engine/animation/AnimationPlayer.h"
@@ -21,6 +20,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/RepairableOfType.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
 #include "ui/core/Button.h"
@@ -35,12 +35,7 @@ protected:
     RepairDialogInGame() : ServerBackedSession("repair-dialog-in-game") {}
 
     RepairableBuildingBehaviour& Building(RepairableBuildingType type) {
-        RepairableBuildingBehaviour* building = Project<IRepairableFacade>().Registry().Get(type);
-        if (building == nullptr) {
-            throw std::logic_error("the camp has no repairable building of type " +
-                                   std::to_string(static_cast<int>(type)));
-        }
-        return *building;
+        return RepairableOfType(Project<IRepairableFacade>(), type);
     }
     // Boots into the camp holding the 10 Wood the door and the bike each ask for.
     void RunToCampWithWood() {

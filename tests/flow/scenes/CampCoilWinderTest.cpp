@@ -20,9 +20,7 @@
 #include "hub/buildings/RepairableBuildingBehaviour.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
-#include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "persistence/records/GarageSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ResourceInfo.h"
@@ -30,6 +28,7 @@
 #include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
+#include "tests/flow/scenes/NamedComponent.h"
 #include "tests/flow/scenes/SceneConverters.h"
 #include "tests/support/CampStoryEnd.h"
 #include "world/triggers/PlayerProximityTrigger.h"
@@ -58,22 +57,12 @@ protected:
         GameSaveDataV2 progress = camp_story_end::PlayerPastTheMap();
         std::vector<std::string>& done = progress.mapsData[MapType::CampHub].completedObjectives;
         done.insert(done.end(), alsoDone.begin(), alsoDone.end());
-        engine::WriteBatch batch = CompleteHubSave(progress, stock);
-        batch.SetString(ExpeditionsSaveData::Type().Key(),
-                        ExpeditionsSaveData::Type().Write(camp_story_end::EveryShippedLevelWon()));
-        batch.SetString(GarageSaveData::Type().Key(),
-                        GarageSaveData::Type().Write(camp_story_end::GarageWithNothingLeft()));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        ASSERT_TRUE(session->Host().Settings().Apply(StoryEndHubSave(progress, stock)).Ok());
         RunToHub();
     }
     template <typename T>
     T* Named(const std::string& name) {
-        for (T* part : session->World().FindObjectsOfType<T>(true)) {
-            if (part->gameObject()->Name() == name) {
-                return part;
-            }
-        }
-        return nullptr;
+        return NamedComponent<T>(session->World(), name);
     }
     RepairableBuildingBehaviour& Winder() {
         auto* winder = Named<RepairableBuildingBehaviour>("CoilWinder");

@@ -12,9 +12,7 @@
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
 #include "objectives/kinds/ConvertResourcesFromCourierObjective.h"
-#include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "persistence/records/GarageSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CompleteHubSave.h"
@@ -49,12 +47,7 @@ protected:
         }
         InventorySaveData stock;
         stock.collectedResources.emplace_back("Metal", 20, false);
-        engine::WriteBatch batch = CompleteHubSave(progress, stock);
-        batch.SetString(ExpeditionsSaveData::Type().Key(),
-                        ExpeditionsSaveData::Type().Write(camp_story_end::EveryShippedLevelWon()));
-        batch.SetString(GarageSaveData::Type().Key(),
-                        GarageSaveData::Type().Write(camp_story_end::GarageWithNothingLeft()));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        ASSERT_TRUE(session->Host().Settings().Apply(StoryEndHubSave(progress, stock)).Ok());
         RunToHub();
     }
     Objective* Current() { return Project<IObjectiveSystem>().GetCurrentObjective(); }

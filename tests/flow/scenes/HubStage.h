@@ -17,6 +17,7 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
+#include "tests/flow/scenes/NamedComponent.h"
 
 namespace game::session_test {
 
@@ -66,12 +67,7 @@ protected:
     // The scene's component of type T on the object of that name, inactive ones included.
     template <typename T>
     T* Named(const std::string& name) {
-        for (T* part : session->World().FindObjectsOfType<T>(true)) {
-            if (part->gameObject()->Name() == name) {
-                return part;
-            }
-        }
-        return nullptr;
+        return NamedComponent<T>(session->World(), name);
     }
     // A default copy of every save record in the save folder, so save passes run.
     void StoreEveryRecord();

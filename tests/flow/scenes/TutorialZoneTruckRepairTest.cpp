@@ -17,6 +17,7 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerEquipment.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "tests/flow/scenes/NamedComponent.h"
 #include "ui/core/Button.h"
 
 namespace game {
@@ -54,12 +55,7 @@ protected:
     }
     template <typename T>
     T* Named(const std::string& name) {
-        for (T* part : session->World().FindObjectsOfType<T>(true)) {
-            if (part->gameObject()->Name() == name) {
-                return part;
-            }
-        }
-        return nullptr;
+        return NamedComponent<T>(session->World(), name);
     }
     RepairableBuildingBehaviour& Truck() { return *Named<RepairableBuildingBehaviour>("Truck"); }
     void StandAtTheTruck() {
