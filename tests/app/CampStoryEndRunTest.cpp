@@ -21,6 +21,7 @@ using app_test::SaveFolder;
 using game::ExpeditionZoneName;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -220,6 +221,8 @@ TEST(CampStoryEndRun, PastTheRebuildThePanelAsksForTheMapWhichTheHudsMapButtonOp
                 ElementsAre("Open the map 0/1", "Open the map 1/1",
                             "Find the coil winder's mounting plate 0/1"))
         << "asked for, done at the tap, and the winder's plate next";
+    EXPECT_THAT(run.objectives, Not(Contains(HasSubstr("{"))))
+        << "the steps found done as they start (the bracelet's) pass by their names";
     EXPECT_THAT(run.fight, Contains("dialog: MapDialog opened")) << run.log;
     const game::GameSaveDataV2 progress = save.StoredRecord<game::GameSaveDataV2>();
     EXPECT_THAT(harvest_runs::CampHub(progress).completedObjectives,

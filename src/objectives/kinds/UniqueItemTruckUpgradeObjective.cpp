@@ -68,12 +68,14 @@ bool UniqueItemTruckUpgradeObjective::CompleteWhenDone() {
 }
 
 void UniqueItemTruckUpgradeObjective::StartObjective() {
+    // Named first: a step found done at its start still passes through the panel, which would
+    // show the text's bare placeholder.
+    SetupName();
     if (CompleteWhenDone()) {
         return;
     }
     Objective::StartObjective();
     Report(0);
-    SetupName();
 }
 
 void UniqueItemTruckUpgradeObjective::SetupName() {

@@ -485,8 +485,8 @@ TEST_F(HubServiceKinds, TheUniqueItemTruckKindCompletesOnItsOwnClaimOrAPassedLev
     truck.level = 1;
     Construct([&] {
         passed = &AddKind<UniqueItemTruckUpgradeObjective>("passed");
-        passed->objectiveName = "unnamed";
         passed->config.reward = 1;
+        passed->config.requiredResources = {pack(unique)};
         waiting = &AddKind<UniqueItemTruckUpgradeObjective>("waiting");
         waiting->config.reward = 2;
         waiting->config.requiredResources = {pack(unique)};
@@ -494,7 +494,8 @@ TEST_F(HubServiceKinds, TheUniqueItemTruckKindCompletesOnItsOwnClaimOrAPassedLev
     });
     Refresh();
     EXPECT_TRUE(passed->Completed()) << "the truck is past level 0";
-    EXPECT_EQ(passed->Name(), "unnamed");
+    EXPECT_EQ(passed->Name(), texts.untranslatedPrefix + "OBJECTIVE_UPGRADE_TRUCK_UNIQUE_ITEM")
+        << "named for the panel it passes through";
     Refresh();
     EXPECT_FALSE(waiting->Completed());
     EXPECT_EQ(waiting->Name(), texts.untranslatedPrefix + "OBJECTIVE_UPGRADE_TRUCK_UNIQUE_ITEM");
