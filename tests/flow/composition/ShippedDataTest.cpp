@@ -187,8 +187,7 @@ TEST_F(ShippedData, EveryPieceOfEquipmentHasItsPreviewEntranceAndClips) {
 // Each scene the flow names is shipped, but those of content that is not built yet; the level
 // choice falls back from those.
 TEST_F(ShippedData, TheScenesTheFlowNamesAreShipped) {
-    const std::set<std::string_view> notShippedYet = {Constants::AIRPORT_SCENE_NAME,
-                                                      Constants::SURVIVAL_ISLAND_SCENE_NAME};
+    const std::set<std::string_view> notShippedYet = {Constants::SURVIVAL_ISLAND_SCENE_NAME};
     engine::AssetRegistry registry(kData);
     ASSERT_TRUE(registry.Initialize());
     std::vector<std::string_view> names = {Constants::BOOT_SCENE_NAME};

@@ -46,7 +46,7 @@ constexpr const char* kInvasionWatched = AirportTerminalInvasionCinematic::kChec
 constexpr const char* kStaffDoorShown =
     AirportInteriorStaffDoorCinematic::INTERIOR_ENCOUNTER_SHOWED_CHECKPOINT;
 
-// The airport's encounters on the fixture scene "AirportEncounters", loaded into hub play from
+// The airport's encounters on the airport hub scene "AirportHub", loaded into hub play from
 // the running camp as the game loads a hub.
 class AirportEncounters : public session_test::HubStage {
 protected:
@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         EnterAirport();
     }
-    void EnterAirport() { EnterHubScene("AirportEncounters"); }
+    void EnterAirport() { EnterHubScene("AirportHub"); }
     template <typename T>
     T* Find() {
         const auto found = session->World().FindObjectsOfType<T>(true);

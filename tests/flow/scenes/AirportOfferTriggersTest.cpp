@@ -18,7 +18,7 @@ namespace {
 constexpr OfferTypeId kForklift{22};
 constexpr OfferTypeId kFuelTruck{23};
 
-// The airport's building offers on the fixture scene "AirportEncounters", whose buildings carry
+// The airport's building offers on the airport hub scene "AirportHub", whose buildings carry
 // the three airport triggers and a building trigger for the fuel truck.
 class AirportOfferTriggers : public session_test::HubStage {
 protected:
@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
-        ASSERT_NO_FATAL_FAILURE(EnterHubScene("AirportEncounters"));
+        ASSERT_NO_FATAL_FAILURE(EnterHubScene("AirportHub"));
     }
     // The player walks out of the building's area.
     void Leave(const std::string& building) {
