@@ -186,6 +186,9 @@ TEST_F(AirportCourierRescue, TheCourierIsFreedOnlyOnceTheWalkersAroundHimAreDead
     EXPECT_EQ(DoorClip(), "CourierRoomDoor_Idle") << "the door stands still";
     EXPECT_FALSE(Saved());
     ASSERT_TRUE(Within(60 * 3, [&] { return CurrentId() == kRescue; }));
+    EXPECT_EQ(Project<IObjectiveSystem>().GetCurrentObjective()->FollowTarget(),
+              Courier()->transform())
+        << "the rescue step points at him";
     ASSERT_TRUE(Within(60 * 3, [&] { return Saved(); })) << "freed without leaving him";
     EXPECT_TRUE(Named<CourierRoomDoorHandler>("CourierRoomDoor")->IsOpened());
     EXPECT_EQ(DoorClip(), "CourierRoomDoor_Open");
