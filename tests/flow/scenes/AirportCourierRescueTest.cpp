@@ -10,6 +10,7 @@
 #include "combat/enemies/IEnemyServices.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/WriteBatch.h"
@@ -183,6 +184,7 @@ TEST_F(AirportCourierRescue, TheCourierIsFreedOnlyOnceTheWalkersAroundHimAreDead
         Within(10, [&] { return Project<IObjectiveSystem>().IsObjectiveCompleted(kKill); }));
     EXPECT_FALSE(Named<engine::Transform>("CourierDoorZombies")->gameObject()->ActiveSelf())
         << "the zombies behind his door went with his attackers";
+    EXPECT_TRUE(Named<engine::ParticleSystem>("CourierDoorSmoke")->IsPlaying()) << "in smoke";
     EXPECT_EQ(DoorClip(), "CourierRoomDoor_Idle") << "the door stands still";
     EXPECT_FALSE(Saved());
     ASSERT_TRUE(Within(60 * 3, [&] { return CurrentId() == kRescue; }));
