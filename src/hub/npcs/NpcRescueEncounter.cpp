@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/scenes/ISceneService.h"
+#include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcKillCounter.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/kinds/KillSpecificEnemiesObjective.h"
@@ -17,6 +19,7 @@ namespace game {
 
 void NpcRescueEncounter::Describe(engine::Schema<NpcRescueEncounter>& s) {
     s.Base<CaptiveNpcEncounter>();
+    s.Implements<INpcRescueEncounter>();
     s.Field("helpNotificationTransform", &NpcRescueEncounter::helpNotificationTransform);
     s.Field("killEnemiesObjective", &NpcRescueEncounter::killEnemiesObjective);
 }
@@ -47,6 +50,11 @@ void NpcRescueEncounter::Initialise(const engine::Vector3& position,
     SpawnNpc();
     InitFirstAnimations();
     OnInit();
+}
+
+engine::Transform* NpcRescueEncounter::NpcTransform() const {
+    Npc* spawned = SpawnedNpc();
+    return spawned != nullptr ? spawned->transform() : nullptr;
 }
 
 engine::Transform& NpcRescueEncounter::BubbleAnchor() {

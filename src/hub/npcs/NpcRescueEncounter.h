@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/hub/INpcRescueEncounter.h"
 #include "hub/npcs/CaptiveNpcEncounter.h"
 #include "hub/npcs/NpcBubble.h"
 
@@ -21,7 +22,7 @@ class KillSpecificEnemiesObjective;
 // A captive NPC in a hub, trapped among zombies: its trigger opens once its kill objective is
 // completed. The NPC is spawned on every load, saved or not; once rescued it stays where it
 // ran to, and a later load shows it at its encounter without bubble or trigger.
-class NpcRescueEncounter final : public CaptiveNpcEncounter {
+class NpcRescueEncounter final : public CaptiveNpcEncounter, public INpcRescueEncounter {
 public:
     engine::Ref<engine::Transform> helpNotificationTransform;  // set in the scene
     engine::Ref<KillSpecificEnemiesObjective> killEnemiesObjective;
@@ -35,6 +36,7 @@ public:
 
     void Initialise(const engine::Vector3& position, const engine::Vector3& savePosition) override;
     bool IsNpcSaved() const { return SaveCheck(); }
+    engine::Transform* NpcTransform() const override;
     bool KillObjectiveCompleted() const;
     SpeechBubble* ShownBubble() const { return cachedBubble_.Get(); }
 

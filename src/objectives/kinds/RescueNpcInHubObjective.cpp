@@ -12,6 +12,7 @@ namespace game {
 
 void RescueNpcInHubObjective::Describe(engine::Schema<RescueNpcInHubObjective>& s) {
     s.Base<Objective>();
+    s.Field("npcRescueEncounter", &RescueNpcInHubObjective::npcRescueEncounter);
     s.Field("npcConfig", &RescueNpcInHubObjective::npcConfig);
 }
 
@@ -33,6 +34,11 @@ void RescueNpcInHubObjective::ConstructRescue(ISceneService& sceneService,
     if (npcService.IsNpcSaved(npc->Id)) {
         NpcSaved(npc->Id);
     }
+}
+
+engine::Transform* RescueNpcInHubObjective::FollowTarget() const {
+    const INpcRescueEncounter* encounter = npcRescueEncounter.Get();
+    return encounter != nullptr ? encounter->NpcTransform() : nullptr;
 }
 
 void RescueNpcInHubObjective::NpcSaved(const std::string& npcId) {

@@ -33,9 +33,6 @@ constexpr std::string_view kTradeSkips =
     "that widget, so the popup would offer the same skip twice";
 constexpr std::string_view kCourierCards =
     "the courier cards' common base: templates place its resource-converter and producer kinds";
-constexpr std::string_view kCourier =
-    "the courier's rescue among zombies, his room's door and his script are the airport's, not "
-    "shipped yet";
 constexpr std::string_view kHermit =
     "the hermit's script belongs to the island hub, not shipped yet";
 constexpr std::string_view kPilot =
@@ -176,8 +173,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CinematicsTrigger", kSceneEventsOnly},
     {"CollisionTrigger", kTriggerKinds},
     {"CourierConverterWidget", kCourierCards},
-    {"CourierNpcSequence", kCourier},
-    {"CourierRoomDoorHandler", kCourier},
     {"DisableCameraLogic", kSecondaryCameras},
     {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},
@@ -201,13 +196,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kHermit},
     {"NestableScrollRect", kNestedLists},
     {"NpcAreaTrigger", kRescuedNpcs},
-    {"NpcCourierSequenceElement", kCourier},
     {"NpcGuardsSequenceElement", kGuards},
     {"NpcHermitSequenceElement", kHermit},
     {"NpcHubAnimations", kHubAnimationKinds},
     {"NpcPilotSequenceElement", kPilot},
-    {"NpcRescueEncounter", kCourier},
-    {"NpcRescueHubInit", kCourier},
     {"NpcSequenceElement",
      "the script steps' common base: the camp's enhancer script places its own kind"},
     {"NpcSequenceElementSpeechBubbleButton",
@@ -225,7 +217,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Poolable", kPoolMarker},
     {"Produce", kProducers},
     {"ProduceUiTrigger", kProducers},
-    {"RescueNpcInHubObjective", kCourier},
     {"RescueNpcWidget",
      "it sends the player to a missing NPC's expedition level; the one NPC the camp misses, the "
      "scavenger, is reached by the tap on his rescue objective in the panel and, at the "
