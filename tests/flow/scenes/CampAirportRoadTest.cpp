@@ -92,7 +92,7 @@ protected:
 
 // Past the winder the panel asks for the road to the airport, whose gate opens for its repair
 // (10 planks and 15 Metal); the airport stays locked until the claim, which also moves the
-// panel on to the trip there.
+// panel on to the trip there, which the HUD's map button calls for as it starts.
 TEST_F(CampAirportRoad, TheRoadGatesClaimUnlocksTheAirport) {
     ASSERT_NO_FATAL_FAILURE(
         BootPastTheWinder({}, Holding({{"WoodenPlank", 10, false}, {"Metal", 15, false}})));
@@ -103,6 +103,8 @@ TEST_F(CampAirportRoad, TheRoadGatesClaimUnlocksTheAirport) {
     EXPECT_TRUE(gate.Proximity()->AllowedToOpen()) << "open once the winder works";
     EXPECT_FALSE(gate.Assembled());
     EXPECT_FALSE(Maps().IsMapUnlocked(MapType::AirportHub));
+    ExpeditionMapButton& button = HudMapButton();
+    EXPECT_FALSE(button.glow->ActiveSelf()) << "no trip to call for yet";
 
     gate.PlaceResources("WoodenPlank", nullptr, {});
     gate.PlaceResources("Metal", nullptr, {});
@@ -116,6 +118,8 @@ TEST_F(CampAirportRoad, TheRoadGatesClaimUnlocksTheAirport) {
     EXPECT_TRUE(Maps().IsMapUnlocked(MapType::AirportHub));
     ASSERT_TRUE(CurrentIs(kTravelStep));
     EXPECT_EQ(Current()->Name(), "Travel to the airport");
+    EXPECT_TRUE(button.glow->ActiveSelf()) << "the trip's start calls for it at once";
+    EXPECT_TRUE(button.regularNotification->ActiveSelf());
 }
 
 // A camp still short of the winder's repair keeps the gate shut.
