@@ -10,6 +10,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/GarageSaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 #include "tests/support/CampStoryEnd.h"
 #include "tests/support/HarvestRuns.h"
 
@@ -22,6 +23,7 @@ using game::ExpeditionZoneName;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -29,6 +31,9 @@ const std::filesystem::path kTruckMetalClaimScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/TruckMetalClaim.input";
 const std::filesystem::path kCampMapStepScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/CampMapStep.input";
+const std::filesystem::path kAirportRoadScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/AirportRoad.input";
+constexpr const char* kAirportRoadGate = "383d80af-95c9-488e-babf-d7ab02da4180";
 
 // The zones past the train crash do not ship: with every shipped level won, the check of which
 // enemies are unlocked walks on into them at each scene, as the zones' rules log it.
@@ -128,6 +133,58 @@ TEST(CampStoryEndRun, PastTheMapThePanelAsksForTheCoilWindersMountingPlate) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_FALSE(run.objectives.empty());
     EXPECT_EQ(run.objectives.back(), "Find the coil winder's mounting plate 0/1");
+}
+
+// The airport's scene as it ships so far: its broken buildings flash nothing and no step of its
+// registry carries level events.
+const app_test::ExpectedErrors kUnshippedZonesAndTheAirport = [] {
+    app_test::ExpectedErrors errors = kUnshippedZones;
+    for (const char* building : {"Forklift", "Generator", "WaterPump", "FuelTruck"}) {
+        errors.push_back(
+            {std::string("Material Controller shouldn't bee null for object: ") + building,
+             "the airport's broken buildings have no material controller yet"});
+    }
+    errors.push_back({"No level events on any of objectives", "the airport's steps have none yet"});
+    return errors;
+}();
+
+// Past the coil winder, its road gate's repair run out: the claim opens the road to the
+// airport, the panel asks for the trip, the map button shows the airport on the expedition map
+// and its enter button takes the player there, into the airport's hub play, which the next
+// start goes on in.
+TEST(CampStoryEndRun, PastTheWinderTheRoadGatesClaimOpensTheTripToTheAirport) {
+    SaveFolder save;
+    game::GameSaveDataV2 player = camp_story_end::PlayerPastTheCoilWinder();
+    // Long past the hotel's boss, the map's first showing of the bosses is over.
+    player.completedCheckpoints.push_back("FIRST_BOSS_OPEN");
+    app_test::AddRunOutRepair(player, kAirportRoadGate,
+                              {{"WoodenPlank", 10, false}, {"Metal", 15, false}});
+    save.StoreRecord(player);
+    save.StoreRecord(camp_story_end::GarageWithNothingLeft());
+    save.StoreRecord(camp_story_end::EveryShippedLevelWon());
+
+    const RunResult run =
+        RunAshcamp(save, 1700, {}, kAirportRoadScript, kUnshippedZonesAndTheAirport);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.taps.size(), 4U) << run.log;
+    EXPECT_THAT(run.objectives, Contains("Open the road to the airport 0/1, Claim")) << run.log;
+    EXPECT_THAT(run.objectives, Contains("Travel to the airport 0/1")) << run.log;
+    EXPECT_THAT(run.fight, Contains("dialog: ClaimDialog opened")) << run.log;
+    EXPECT_THAT(run.fight, Contains("dialog: ExpeditionMapDialog opened")) << run.log;
+    EXPECT_THAT(run.summary, HasSubstr("scene AirportHub")) << run.log;
+    ASSERT_FALSE(run.states.empty());
+    EXPECT_EQ(run.states.back(), "HarvestingState") << run.log;
+    const game::GameSaveDataV2 progress = save.StoredRecord<game::GameSaveDataV2>();
+    EXPECT_EQ(progress.currentHub, game::MapType::AirportHub);
+    EXPECT_THAT(harvest_runs::CampHub(progress).completedObjectives,
+                IsSupersetOf({camp_story_end::kAirportRoadObjective,
+                              camp_story_end::kTravelToAirportObjective}));
+
+    const RunResult again = RunAshcamp(save, 300, {}, {}, kUnshippedZonesAndTheAirport);
+
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    EXPECT_THAT(again.summary, HasSubstr("scene AirportHub")) << again.log;
 }
 
 // A player back in the camp from the zombie nests: the panel asks for the fuse box; past the

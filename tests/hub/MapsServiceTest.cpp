@@ -77,7 +77,7 @@ class MapsServiceTest : public ::testing::Test {
 protected:
     MapsServiceTest() {
         data.Edit("configs/maps/CampHubMap.json", "\"Zone ShoppingMall\",", "");
-        data.Edit("configs/maps/AirportHubMap.json", "\"f304d2bb-965c-4920-8fd8-bbf8dccbc560\"",
+        data.Edit("configs/maps/AirportHubMap.json", "\"94d06d22-bc90-4eb0-b42d-40c3c596e8be\"",
                   std::string("\"\", \"") + kAirportFirst + "\", \"" + kAirportSecond +
                       "\"], \"expeditionZones\": [\"Zone TrainCrash\", \"Zone ShoppingMall\"");
         rig.service.Load();

@@ -35,6 +35,9 @@ inline constexpr const char* kOpenMapObjective = "f08265fd-8c02-40af-9d19-798fa5
 // After the rebuild: the coil winder's mounting plate found, then the winder repaired.
 inline constexpr const char* kCoilWinderPlateObjective = "34c5056b-86ba-4180-8d54-6eed080671e5";
 inline constexpr const char* kCoilWinderObjective = "d411b46e-f8de-4cb2-909d-059eeeb5169f";
+// After the winder: the road gate to the airport opened, then the trip there.
+inline constexpr const char* kAirportRoadObjective = "94d06d22-bc90-4eb0-b42d-40c3c596e8be";
+inline constexpr const char* kTravelToAirportObjective = "dce989ec-f00d-4971-b065-4e4976cd6a97";
 
 // Every step before them, to the zombie nests.
 inline const std::vector<std::string> kStoryToTheNests = {
@@ -120,6 +123,15 @@ inline game::GameSaveDataV2 PlayerPastTheRebuild() {
 inline game::GameSaveDataV2 PlayerPastTheMap() {
     game::GameSaveDataV2 record = PlayerPastTheRebuild();
     record.mapsData[game::MapType::CampHub].completedObjectives.push_back(kOpenMapObjective);
+    return record;
+}
+
+// Past the coil winder's repair: the road to the airport is next.
+inline game::GameSaveDataV2 PlayerPastTheCoilWinder() {
+    game::GameSaveDataV2 record = PlayerPastTheMap();
+    record.mapsData[game::MapType::CampHub].completedObjectives.insert(
+        record.mapsData[game::MapType::CampHub].completedObjectives.end(),
+        {kCoilWinderPlateObjective, kCoilWinderObjective});
     return record;
 }
 

@@ -39,7 +39,7 @@ namespace game {
 namespace {
 
 constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
-constexpr const char* kAirportObjective = "f304d2bb-965c-4920-8fd8-bbf8dccbc560";
+constexpr const char* kAirportObjective = "94d06d22-bc90-4eb0-b42d-40c3c596e8be";
 
 // The shipped camp with its garage door repaired, a player holding 5 Wood and 5 Metal, the
 // shipped "GarageConfig" (1 gear for 5 Wood in 60 s, then 2 gears for 5 Metal in 120 s).

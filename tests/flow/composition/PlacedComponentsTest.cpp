@@ -56,9 +56,6 @@ constexpr std::string_view kSnappedLists =
     "eases a recycling list onto its nearest row, and the one shipped recycling list, the skins "
     "battle-pass page, rests where its scroll to a level puts it, 100 units above that level's "
     "row, which a snap onto the row would undo";
-constexpr std::string_view kOtherHubs =
-    "it asks for a trip to another hub map, and the camp is the one hub that ships (the airport "
-    "and the island hub do not)";
 constexpr std::string_view kCinematicSteps =
     "a zone that plays a cinematic while a step is current, again each time it ends while the "
     "player stays inside: every shipped cinematic has its own starter (the garage door's step, "
@@ -174,7 +171,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CollisionTrigger", kTriggerKinds},
     {"CourierConverterWidget", kCourierCards},
     {"DisableCameraLogic", kSecondaryCameras},
-    {"EnterHubObjective", kOtherHubs},
     {"ExpandableElementButton", kPanelEntries},
     {"ExpandableInternetButton", kPanelEntries},
     {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},

@@ -151,7 +151,8 @@ TEST_F(CampCoilWinder, TheClaimedRepairSetsTheWinderWorkingAndItConverts) {
     EXPECT_TRUE(WinderConverter().gameObject()->ActiveInHierarchy());
     EXPECT_TRUE(Step([&] { return Playing() == "CoilWinder_Working"; })) << "then it works";
     EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kRepairStep));
-    EXPECT_EQ(Current(), nullptr) << "nothing more is asked for";
+    EXPECT_TRUE(CurrentIs(camp_story_end::kAirportRoadObjective))
+        << "the road to the airport is asked for next";
 
     Coil().Convert(1.0F);
     ASSERT_TRUE(Coil().InProgress());

@@ -131,13 +131,16 @@ protected:
     ExpeditionZoneLevelsDialog* levels = nullptr;
 };
 
-// The camp's map shows its own hub and its three zones; the hidden maps have none.
+// The camp's map shows its own hub and its three zones, then the airport's hub, spaced as the
+// third map; the hidden maps have none.
 TEST_F(CampHubExpeditionMap, LaysOutTheShippedMapsAndJumpsToTheZoneToPlayWithTimePaused) {
     StartInCamp();
 
-    ASSERT_EQ(map->HubWidgets().size(), 1U);
+    ASSERT_EQ(map->HubWidgets().size(), 2U);
     EXPECT_EQ(map->HubWidgets()[0]->GetRectTransform()->AnchoredPosition(),
               engine::Vector2(0.0F, 630.0F));
+    EXPECT_EQ(map->HubWidgets()[1]->GetRectTransform()->AnchoredPosition(),
+              engine::Vector2(0.0F, 2298.0F + 506.0F + 150.0F));
     const std::vector<std::pair<Zone, engine::Vector2>> zones = {
         {Zone::VacationDistrict, {-200.0F, 1286.0F}},
         {Zone::ShoppingMall, {200.0F, 1792.0F}},
@@ -147,7 +150,7 @@ TEST_F(CampHubExpeditionMap, LaysOutTheShippedMapsAndJumpsToTheZoneToPlayWithTim
     for (const auto& [zone, position] : zones) {
         EXPECT_EQ(Node(zone).GetRectTransform()->AnchoredPosition(), position) << EnumText(zone);
     }
-    EXPECT_FLOAT_EQ(map->content->SizeDelta().y, 260.0F + 656.0F + 3 * 506.0F + 1286.0F);
+    EXPECT_FLOAT_EQ(map->content->SizeDelta().y, 260.0F + 2 * 656.0F + 3 * 506.0F + 1286.0F);
 
     OpenMap();
 
@@ -359,6 +362,31 @@ TEST_F(CampHubExpeditionMap, TheCampsHubNodeSaysYouAreHere) {
     map->Close();
     Frames(2);
     EXPECT_EQ(hub.AttachedInfoWidget(), nullptr);
+}
+
+// The airport's hub node, before the camp opens its road, is a locked destination whose enter
+// button travels nowhere.
+TEST_F(CampHubExpeditionMap, TheAirportsHubNodeIsALockedDestination) {
+    StartInCamp();
+    OpenMap();
+    map->ScrollTo(MapType::AirportHub);
+    Frames(10);
+
+    ExpeditionMapHubWidget& hub = *map->HubWidgets()[1];
+    ExpeditionMapHubInfoWidget* panel = hub.AttachedInfoWidget();
+    ASSERT_NE(panel, nullptr) << "scrolled on screen";
+    EXPECT_EQ(panel->title->GetText(), "Airport");
+    EXPECT_EQ(panel->ShownIcon(), "Sprites/ExpeditionMap/HubIcons/AirportHub");
+    EXPECT_TRUE(panel->destinationObject->ActiveSelf());
+    EXPECT_TRUE(panel->lockIcon->ActiveSelf());
+    EXPECT_FALSE(panel->enterHubContent->ActiveSelf());
+    EXPECT_FALSE(panel->youAreHereObject->ActiveSelf());
+
+    int zooms = 0;
+    const engine::ScopedSubscription started(map->OnLevelLoadingStarted, [&] { ++zooms; });
+    panel->OnEnterClicked();
+    Frames(2);
+    EXPECT_EQ(zooms, 0) << "a locked hub is not travelled to";
 }
 
 // Every gas or token change redoes the boss notice, also after one that found no fight

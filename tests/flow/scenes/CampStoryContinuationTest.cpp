@@ -338,9 +338,12 @@ TEST_F(CampStoryContinuation, TheStepsPastTheGeneratorLeadThroughTheCampsFeature
                   kCompleteExpeditions, kTruckUpgrades, camp_story_end::kTruckBraceletObjective,
                   camp_story_end::kLookAroundObjective, camp_story_end::kCourierMetalPartsObjective,
                   camp_story_end::kCampRebuildObjective, camp_story_end::kOpenMapObjective});
-    // After the map, the coil winder's plate and repair.
-    story.insert(story.end(),
-                 {camp_story_end::kCoilWinderPlateObjective, camp_story_end::kCoilWinderObjective});
+    // After the map, the coil winder's plate and repair, then the road to the airport and the
+    // trip there.
+    story.insert(
+        story.end(),
+        {camp_story_end::kCoilWinderPlateObjective, camp_story_end::kCoilWinderObjective,
+         camp_story_end::kAirportRoadObjective, camp_story_end::kTravelToAirportObjective});
     EXPECT_EQ(registered, story) << "the shipped steps first, as they were";
 
     ASSERT_TRUE(Current(kUpgradeTruck)) << CurrentId();
