@@ -40,9 +40,6 @@ constexpr std::string_view kHermit =
     "the hermit's script belongs to the island hub, not shipped yet";
 constexpr std::string_view kPilot =
     "the pilot's script and his map pieces belong to the airport, not shipped yet";
-constexpr std::string_view kGuards =
-    "the guards stand in no shipped hub: they have no NPC configuration, and the camp's NPCs are "
-    "the mechanic, machinist, merchant, trader, scavengers and enhancer";
 constexpr std::string_view kNpcKinds =
     "the encounters' common base: scenes place its expedition or hub kind";
 constexpr std::string_view kSceneKinds =
@@ -187,7 +184,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionUniqueItemButtonWidget", kUniqueItemRequirements},
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducerDialogs},
-    {"GuardsNpcSequence", kGuards},
     {"HermitNpcSequence", kHermit},
     {"HidableUi", kShownByNone},
     {"LoadSceneAfterCinematic", kCinematicLoads},
@@ -202,7 +198,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NestableScrollRect", kNestedLists},
     {"NpcAreaTrigger", kRescuedNpcs},
     {"NpcCourierSequenceElement", kCourier},
-    {"NpcGuardsSequenceElement", kGuards},
     {"NpcHermitSequenceElement", kHermit},
     {"NpcHubAnimations", kHubAnimationKinds},
     {"NpcPilotSequenceElement", kPilot},
