@@ -227,9 +227,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "scavengers' place, by his hint's go-to-expedition button (or its missing-friend bubble "
      "while expeditions are locked), which this would repeat"},
     {"Scene", kSceneKinds},
-    {"ScientistSpeechBubbleGrantTravel",
-     "the scientist's bubble reward follows his story, which starts with the first entry into "
-     "the airport, not shipped yet"},
     {"ScrollHorizontalContent", kHorizontalLists},
     {"ShopButtonReward",
      "the base of the daily shop's free-then-ad claim (`ShopButtonRewardSoft`, placed); no shop "
