@@ -192,7 +192,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "names a military encounter"},
     {"MoveMachinistOnAssemble", kMachinistWalk},
     {"MoveNpcOnAssemble", kNpcMovers},
-    {"MovieStudioBossIntroduction", kAirport},
+    {"MovieStudioBossIntroduction",
+     "the movie studio's boss arena introduction, and the movie-studio zone ships no zone or boss "
+     "level configuration, no arena template and no configuration of its boss enemy (the shipped "
+     "bosses are the hotel's, the shopping mall's and the train's)"},
     {"Music", kSceneEventsOnly},
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kHermit},
     {"NestableScrollRect", kNestedLists},
