@@ -37,9 +37,6 @@ constexpr std::string_view kHermit =
     "the hermit's script belongs to the island hub, not shipped yet";
 constexpr std::string_view kPilot =
     "the pilot's script and his map pieces belong to the airport, not shipped yet";
-constexpr std::string_view kGuards =
-    "the guards stand in no shipped hub: they have no NPC configuration, and the camp's NPCs are "
-    "the mechanic, machinist, merchant, trader, scavengers and enhancer";
 constexpr std::string_view kNpcKinds =
     "the encounters' common base: scenes place its expedition or hub kind";
 constexpr std::string_view kSceneKinds =
@@ -178,7 +175,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionUniqueItemButtonWidget", kUniqueItemRequirements},
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducerDialogs},
-    {"GuardsNpcSequence", kGuards},
     {"HermitNpcSequence", kHermit},
     {"HidableUi", kShownByNone},
     {"LoadSceneAfterCinematic", kCinematicLoads},
@@ -187,12 +183,14 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "names a military encounter"},
     {"MoveMachinistOnAssemble", kMachinistWalk},
     {"MoveNpcOnAssemble", kNpcMovers},
-    {"MovieStudioBossIntroduction", kAirport},
+    {"MovieStudioBossIntroduction",
+     "the movie studio's boss arena introduction, and the movie-studio zone ships no zone or boss "
+     "level configuration, no arena template and no configuration of its boss enemy (the shipped "
+     "bosses are the hotel's, the shopping mall's and the train's)"},
     {"Music", kSceneEventsOnly},
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kHermit},
     {"NestableScrollRect", kNestedLists},
     {"NpcAreaTrigger", kRescuedNpcs},
-    {"NpcGuardsSequenceElement", kGuards},
     {"NpcHermitSequenceElement", kHermit},
     {"NpcHubAnimations", kHubAnimationKinds},
     {"NpcPilotSequenceElement", kPilot},
@@ -219,9 +217,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "scavengers' place, by his hint's go-to-expedition button (or its missing-friend bubble "
      "while expeditions are locked), which this would repeat"},
     {"Scene", kSceneKinds},
-    {"ScientistSpeechBubbleGrantTravel",
-     "the scientist's bubble reward follows his story, which starts with the first entry into "
-     "the airport, not shipped yet"},
     {"ScrollHorizontalContent", kHorizontalLists},
     {"ShopButtonReward",
      "the base of the daily shop's free-then-ad claim (`ShopButtonRewardSoft`, placed); no shop "

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
+#include "tests/app/AshcampRun.h"
+#include "tests/support/AirportStory.h"
+#include "tests/support/HarvestRuns.h"
+
+namespace airport_npcs_run {
+
+using app_test::HubPlayer;
+using app_test::RunAshcamp;
+using app_test::RunResult;
+using app_test::SaveFolder;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr const char* kTalkToScientist = airport_story::kTalkToScientistObjective;
+const std::filesystem::path kTalkScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/AirportScientist.input";
+constexpr const char* kBubbleButton =
+    "UI/Dialogs/WorldSpaceDialog/FloatingInfos/SpeechBubble/Holder/Content/Button";
+
+// A player who travelled to the airport and went through its story up to the scientist's step,
+// the terminal's invasion watched; the game starts at the airport.
+void StorePlayerAtTheScientistsStep(const SaveFolder& save) {
+    game::GameSaveDataV2 main = HubPlayer();
+    main.currentHub = game::MapType::AirportHub;
+    main.mapsData[game::MapType::CampHub].completedObjectives = {
+        "94d06d22-bc90-4eb0-b42d-40c3c596e8be", "dce989ec-f00d-4971-b065-4e4976cd6a97"};
+    airport_story::CompleteSteps(main, airport_story::StepsBefore(kTalkToScientist));
+    save.StoreRecord(main);
+}
+
+// What the airport's scene, still reduced, logs on each load.
+const app_test::ExpectedErrors kReducedAirport = {
+    {"No level events on any of objectives", "the airport's steps name no level events yet"},
+    {"Material Controller shouldn't bee null for object: Forklift",
+     "the airport's broken buildings have no looks yet"},
+    {"Material Controller shouldn't bee null for object: Generator",
+     "the airport's broken buildings have no looks yet"},
+    {"Material Controller shouldn't bee null for object: WaterPump",
+     "the airport's broken buildings have no looks yet"},
+    {"Material Controller shouldn't bee null for object: FuelTruck",
+     "the airport's broken buildings have no looks yet"}};
+
+int GasMasks(const SaveFolder& save) {
+    return harvest_runs::HeldAmount(save.StoredRecord<game::InventorySaveData>(),
+                                    "ZombieNestsGasMask");
+}
+
+const game::MapSaveData& Airport(const game::GameSaveDataV2& progress) {
+    const game::MapSaveData* map = progress.mapsData.Find(game::MapType::AirportHub);
+    static const game::MapSaveData none;
+    return map != nullptr ? *map : none;
+}
+
+// The guards stand at the airport's gate on watch and the scientist waits near the centre; the
+// player walks over, reads his bubble on and claims the gas masks, and he walks to his field
+// lab. The next start stands him there at once and gives nothing again.
+TEST(AirportNpcsRun, TheGuardsStandAtTheGateAndTheScientistGivesHisGasMasksOnce) {
+    SaveFolder save;
+    StorePlayerAtTheScientistsStep(save);
+
+    const RunResult talked = RunAshcamp(save, 900, {}, kTalkScript, kReducedAirport);
+
+    ASSERT_EQ(talked.exitCode, 0) << talked.log;
+    EXPECT_THAT(talked.npcs, Contains("Guard OnWatch Idle at -16.5 -16.5")) << talked.log;
+    EXPECT_THAT(talked.npcs, Contains("Guard OnWatch Idle at -11.5 -16.5")) << talked.log;
+    EXPECT_THAT(talked.npcs, Contains("Scientist Greeting Idle at -6.5 4.5")) << talked.log;
+    EXPECT_THAT(talked.taps, ElementsAre(kBubbleButton, kBubbleButton)) << talked.log;
+    EXPECT_THAT(talked.npcs, Contains(StartsWith("Scientist AtWork Idle at -9."))) << talked.log;
+    EXPECT_EQ(GasMasks(save), 3);
+    const auto progress = save.StoredRecord<game::GameSaveDataV2>();
+    EXPECT_THAT(progress.completedCheckpoints, Contains("SCIENTIST_REWARD_ITEM_GIVE"));
+    EXPECT_THAT(Airport(progress).completedObjectives, Contains(kTalkToScientist));
+
+    const RunResult again = RunAshcamp(save, 300, {}, {}, kReducedAirport);
+
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    EXPECT_THAT(again.npcs, Contains("Scientist AtWork Idle at -9.5 8.5")) << again.log;
+    EXPECT_THAT(again.npcs, Not(Contains(StartsWith("Scientist Greeting Idle")))) << again.log;
+    EXPECT_EQ(GasMasks(save), 3);
+}
+
+}  // namespace airport_npcs_run
