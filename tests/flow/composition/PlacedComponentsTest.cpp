@@ -38,8 +38,6 @@ constexpr std::string_view kCourier =
     "shipped yet";
 constexpr std::string_view kHermit =
     "the hermit's script belongs to the island hub, not shipped yet";
-constexpr std::string_view kPilot =
-    "the pilot's script and his map pieces belong to the airport, not shipped yet";
 constexpr std::string_view kGuards =
     "the guards stand in no shipped hub: they have no NPC configuration, and the camp's NPCs are "
     "the mechanic, machinist, merchant, trader, scavengers and enhancer";
@@ -205,20 +203,12 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcGuardsSequenceElement", kGuards},
     {"NpcHermitSequenceElement", kHermit},
     {"NpcHubAnimations", kHubAnimationKinds},
-    {"NpcPilotSequenceElement", kPilot},
     {"NpcRescueEncounter", kCourier},
     {"NpcRescueHubInit", kCourier},
     {"NpcSequenceElement",
      "the script steps' common base: the camp's enhancer script places its own kind"},
-    {"NpcSequenceElementSpeechBubbleButton",
-     "a bubble whose button runs an action, and the actions are the pilot's, at the airport, not "
-     "shipped yet"},
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducerDialogs},
-    {"PilotGiveMapAction", kPilot},
-    {"PilotLookMapAction", kPilot},
-    {"PilotMapHandler", kPilot},
-    {"PilotNpcSequence", kPilot},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
