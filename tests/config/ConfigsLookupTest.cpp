@@ -52,8 +52,8 @@ TEST_F(ConfigsLookupTest, KeyedLookupsFindTheirConfigAndLogTheIdentifierOnAMiss)
          [&] { return !service_.GetRaceEventPlaceRewardConfig(RaceEventPlaceTypeId::Unknown); },
          "RaceEventPlaceRewardConfig for id Unknown was not found"},
         {[&] { return service_.GetNpcConfig(NpcTypeId::Scavenger)->name == "Npc Scavenger"; },
-         [&] { return !service_.GetNpcConfig(NpcTypeId::Pilot); },
-         "Npc config for id Pilot was not found"},
+         [&] { return !service_.GetNpcConfig(NpcTypeId::Unknown); },
+         "Npc config for id Unknown was not found"},
         {[&] {
              return service_.GetNewFeatureConfig(SpeechBubbleNewFeatureType::EnhancerNewFeature) !=
                     nullptr;

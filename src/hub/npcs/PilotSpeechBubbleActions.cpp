@@ -14,6 +14,7 @@
 namespace game {
 
 void PilotGiveMapAction::Describe(engine::Schema<PilotGiveMapAction>& s) {
+    s.Implements<SpeechBubbleAction>();
     s.Field("objectiveToCompleteId", &PilotGiveMapAction::objectiveToCompleteId);
 }
 
@@ -38,6 +39,10 @@ void PilotGiveMapAction::DoAction() {
             objective->CompleteObjective();
         }
     }
+}
+
+void PilotLookMapAction::Describe(engine::Schema<PilotLookMapAction>& s) {
+    s.Implements<SpeechBubbleAction>();
 }
 
 void PilotLookMapAction::InjectFrom(engine::IInstantiator& instantiator) {

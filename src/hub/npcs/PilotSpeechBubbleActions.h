@@ -12,7 +12,8 @@ class IInventory;
 class IObjectiveSystem;
 class IUIManager;
 
-// The pilot hands the map over: every objective of that id completes.
+// The pilot hands the map over: every objective of that id completes. Both actions declare
+// their base, so a bubble's action field in a scene file may name them.
 class PilotGiveMapAction final : public SpeechBubbleAction, public engine::IInjectable {
 public:
     std::string objectiveToCompleteId;  // set in the scene
@@ -33,7 +34,7 @@ class PilotLookMapAction final : public SpeechBubbleAction, public engine::IInje
 public:
     static constexpr const char* MAP_PIECE = "MapPiece";
 
-    static void Describe(engine::Schema<PilotLookMapAction>&) {}
+    static void Describe(engine::Schema<PilotLookMapAction>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IUIManager& uiManager, IInventory& inventory);

@@ -35,8 +35,6 @@ constexpr std::string_view kCourierCards =
     "the courier cards' common base: templates place its resource-converter and producer kinds";
 constexpr std::string_view kHermit =
     "the hermit's script belongs to the island hub, not shipped yet";
-constexpr std::string_view kPilot =
-    "the pilot's script and his map pieces belong to the airport, not shipped yet";
 constexpr std::string_view kNpcKinds =
     "the encounters' common base: scenes place its expedition or hub kind";
 constexpr std::string_view kSceneKinds =
@@ -193,18 +191,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcAreaTrigger", kRescuedNpcs},
     {"NpcHermitSequenceElement", kHermit},
     {"NpcHubAnimations", kHubAnimationKinds},
-    {"NpcPilotSequenceElement", kPilot},
     {"NpcSequenceElement",
      "the script steps' common base: the camp's enhancer script places its own kind"},
-    {"NpcSequenceElementSpeechBubbleButton",
-     "a bubble whose button runs an action, and the actions are the pilot's, at the airport, not "
-     "shipped yet"},
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducerDialogs},
-    {"PilotGiveMapAction", kPilot},
-    {"PilotLookMapAction", kPilot},
-    {"PilotMapHandler", kPilot},
-    {"PilotNpcSequence", kPilot},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
