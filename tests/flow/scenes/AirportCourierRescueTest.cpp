@@ -13,7 +13,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
@@ -69,19 +68,12 @@ protected:
     // those NPCs saved, in the camp.
     void StartInTheCamp(const std::vector<std::string>& done,
                         const std::vector<std::string>& saved = {}) {
-        ASSERT_NO_FATAL_FAILURE(StorePlayerPastTheLessons());
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
-        record.mapsData[MapType::AirportHub].completedObjectives = done;
-        // Past the terminal step, the player has watched the invasion it starts.
-        record.completedCheckpoints = {AirportTerminalInvasionCinematic::kCheckpointId};
-        record.savedNpcs = saved;
-        engine::WriteBatch batch;
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-        session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        ASSERT_NO_FATAL_FAILURE(StartPastTheLessons([&](GameSaveDataV2& record) {
+            record.mapsData[MapType::AirportHub].completedObjectives = done;
+            // Past the terminal step, the player has watched the invasion it starts.
+            record.completedCheckpoints = {AirportTerminalInvasionCinematic::kCheckpointId};
+            record.savedNpcs = saved;
+        }));
     }
     // Entered from the camp as the game enters a hub.
     void EnterAirport() {

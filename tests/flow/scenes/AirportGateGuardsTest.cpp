@@ -6,7 +6,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/scene/Transform.h"
-#include "engine/storage/WriteBatch.h"
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcAnimations.h"
 #include "hub/npcs/NpcSequenceElement.h"
@@ -23,17 +22,10 @@ constexpr const char* kEnteredTheAirport = "dce989ec-f00d-4971-b065-4e4976cd6a97
 class AirportGateGuards : public session_test::HubStage {
 protected:
     void LoadAirport() {
-        StoreEveryRecord();
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
-        record.mapsData[MapType::CampHub].completedObjectives = {
-            "94d06d22-bc90-4eb0-b42d-40c3c596e8be", kEnteredTheAirport};
-        engine::WriteBatch batch;
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-        session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        ASSERT_NO_FATAL_FAILURE(StartPastTheLessons([](GameSaveDataV2& record) {
+            record.mapsData[MapType::CampHub].completedObjectives = {
+                "94d06d22-bc90-4eb0-b42d-40c3c596e8be", kEnteredTheAirport};
+        }));
         ASSERT_NO_FATAL_FAILURE(EnterHubScene("AirportHub"));
     }
     // The guard's NPC and his watch under the gate guard's object of that name.

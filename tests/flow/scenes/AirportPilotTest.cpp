@@ -9,7 +9,6 @@
 #include "engine/animation/ClipTransition.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -51,16 +50,8 @@ protected:
     // A player past the lessons and the terminal's invasion with those airport steps done, at
     // the airport beside the pilot.
     void LoadAirport(const std::vector<std::string>& completed) {
-        StoreEveryRecord();
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
-        airport_story::CompleteSteps(record, completed);
-        engine::WriteBatch batch;
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-        session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        ASSERT_NO_FATAL_FAILURE(StartPastTheLessons(
+            [&](GameSaveDataV2& record) { airport_story::CompleteSteps(record, completed); }));
         ASSERT_NO_FATAL_FAILURE(EnterHubScene("AirportHub"));
         ASSERT_NO_FATAL_FAILURE(PlacePlayer(kBesideThePilot));
     }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
@@ -42,19 +41,12 @@ protected:
     // A player past the lessons who has reached the airport, with those airport steps done (the
     // terminal's invasion watched), the scientist's reward given or not.
     void LoadAirport(const std::vector<std::string>& airportDone, bool rewardGiven = false) {
-        StoreEveryRecord();
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
-        airport_story::CompleteSteps(record, airportDone);
-        if (rewardGiven) {
-            record.completedCheckpoints.emplace_back(kRewardGiven);
-        }
-        engine::WriteBatch batch;
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-        session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        ASSERT_NO_FATAL_FAILURE(StartPastTheLessons([&](GameSaveDataV2& record) {
+            airport_story::CompleteSteps(record, airportDone);
+            if (rewardGiven) {
+                record.completedCheckpoints.emplace_back(kRewardGiven);
+            }
+        }));
         ASSERT_NO_FATAL_FAILURE(EnterHubScene("AirportHub"));
         ASSERT_NO_FATAL_FAILURE(PlacePlayer(kGreetingPoint + engine::Vector3{2.0F, 0.0F, 0.0F}));
     }

@@ -33,12 +33,24 @@ HubStage::~HubStage() = default;
 
 void HubStage::StorePlayerPastTheLessons() {
     ASSERT_NO_FATAL_FAILURE(StoreEveryRecord());
+    StoreMainRecord([](GameSaveDataV2&) {});
+}
+
+void HubStage::StartPastTheLessons(const std::function<void(GameSaveDataV2&)>& progress) {
+    ASSERT_NO_FATAL_FAILURE(StoreEveryRecord());
+    ASSERT_NO_FATAL_FAILURE(StoreMainRecord(progress));
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+}
+
+void HubStage::StoreMainRecord(const std::function<void(GameSaveDataV2&)>& progress) {
     engine::WriteBatch batch;
     GameSaveDataV2 record;
     record.completedLevel = 3;
     record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
+    progress(record);
     batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-    EXPECT_TRUE(session->Host().Settings().Apply(batch).Ok());
+    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
 }
 
 void HubStage::SaveAndWait() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
 #include "tests/flow/scenes/NamedComponent.h"
+
+namespace game {
+class GameSaveDataV2;
+}
 
 namespace game::session_test {
 
@@ -42,6 +47,9 @@ protected:
     // Every save record stored at its defaults, the progress of a player past the first lessons
     // (level 3), as local save passes require.
     void StorePlayerPastTheLessons();
+    // As StorePlayerPastTheLessons with that progress added to the main record, then the game
+    // started into hub play.
+    void StartPastTheLessons(const std::function<void(GameSaveDataV2&)>& progress);
     // One local save pass, waited for.
     void SaveAndWait();
     // A local save pass, then the game rebooted back into hub play.
@@ -75,6 +83,10 @@ protected:
     int Played(const std::string& key);
 
     PlayerBehaviour* player = nullptr;
+
+private:
+    // The main record of a player past the first lessons, with that progress added.
+    void StoreMainRecord(const std::function<void(GameSaveDataV2&)>& progress);
 };
 
 }  // namespace game::session_test
