@@ -318,6 +318,12 @@ const engine::NodeSpec* FindNode(const std::vector<engine::NodeSpec>& nodes,
         if (const engine::NodeSpec* found = FindNode(node.children, accepts)) {
             return found;
         }
+        // A template placed in the scene is searched as the scene's own objects are.
+        if (node.instanceOf != nullptr) {
+            if (const engine::NodeSpec* found = FindNode(node.instanceOf->Roots(), accepts)) {
+                return found;
+            }
+        }
     }
     return nullptr;
 }

@@ -215,6 +215,12 @@ void CollectComponentTypes(const engine::NodeSpec& node, std::multiset<std::stri
     for (const engine::NodeSpec& child : node.children) {
         CollectComponentTypes(child, types);
     }
+    // A template placed in the scene is as much the scene's as its own objects.
+    if (node.instanceOf != nullptr) {
+        for (const engine::NodeSpec& root : node.instanceOf->Roots()) {
+            CollectComponentTypes(root, types);
+        }
+    }
 }
 
 // Every playable scene of the catalog (the boot and intro scenes hold no play), by address.
