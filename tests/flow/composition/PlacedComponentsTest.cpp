@@ -213,6 +213,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcSequenceElementSpeechBubbleButton",
      "a bubble whose button runs an action, and the actions are the pilot's, at the airport, not "
      "shipped yet"},
+    {"Objective",
+     "the steps' common base: every shipped step names its own kind, which says how the player "
+     "does it"},
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducerDialogs},
     {"PilotGiveMapAction", kPilot},
@@ -220,7 +223,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PilotMapHandler", kPilot},
     {"PilotNpcSequence", kPilot},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
-    {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
     {"Poolable", kPoolMarker},
     {"Produce", kProducers},
@@ -377,7 +379,8 @@ TEST(PlacedComponents, EveryPauseDialogsTogglesSlideOnTheSwitchOfTheirRow) {
     GameSession::RegisterTypes();
     engine::AssetRegistry registry(kData);
     ASSERT_TRUE(registry.Initialize());
-    for (const char* scene : {"CampHub", "TutorialZone", "Expedition", "ZombieNests"}) {
+    for (const char* scene :
+         {"CampHub", "TutorialZone", "AirportHub", "Expedition", "ZombieNests"}) {
         SCOPED_TRACE(scene);
         const auto parsed = registry.Load<const engine::Template>(scene);
         ASSERT_NE(parsed, nullptr);

@@ -243,7 +243,7 @@ std::vector<std::pair<std::string, std::shared_ptr<const engine::Template>>> Pla
 // hands it the touches, and its own gameplay fade; hubs add the settings stand-in with the
 // language, cloud-save and connection panels.
 TEST_F(ShippedData, EveryPlayableSceneHoldsItsJoystickAndFade) {
-    const std::set<std::string> hubs = {"CampHub", "TutorialZone"};
+    const std::set<std::string> hubs = {"CampHub", "TutorialZone", "AirportHub"};
     for (const auto& [address, scene] : PlayableScenes()) {
         SCOPED_TRACE(address);
         ASSERT_NE(scene, nullptr);
