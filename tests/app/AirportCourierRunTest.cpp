@@ -23,19 +23,6 @@ constexpr const char* kCourier = "a56359b3-2938-497c-ba16-dc57c23fab49";
 constexpr const char* kBags = "a8e2b4fc-77c1-40d5-a00a-ce1c80f83ff5";
 constexpr int kFrames = 600;
 
-// The airport scene's own lines, written on every load whatever the courier does: its broken
-// buildings have no material controller to flash, and its steps carry no story level.
-app_test::ExpectedErrors AirportSceneErrors() {
-    app_test::ExpectedErrors errors = {
-        {"No level events on any of objectives", "no airport step carries a story level"}};
-    for (const char* building : {"Forklift", "Generator", "WaterPump", "FuelTruck"}) {
-        errors.push_back(
-            {std::string("Material Controller shouldn't bee null for object: ") + building,
-             "the airport's broken buildings have no material controller"});
-    }
-    return errors;
-}
-
 // A player at the airport who rescued the courier, with these steps done after the rescue.
 void StoreRescued(const SaveFolder& save, const std::vector<std::string>& after) {
     game::GameSaveDataV2 player = HubPlayer();
@@ -54,7 +41,7 @@ void StoreRescued(const SaveFolder& save, const std::vector<std::string>& after)
 TEST(AirportCourierRun, HeWaitsInHisRoomForHisBagsAndAtHisCounterOnceTheyAreBack) {
     SaveFolder waiting;
     StoreRescued(waiting, {});
-    const RunResult inRoom = RunAshcamp(waiting, kFrames, {}, {}, AirportSceneErrors());
+    const RunResult inRoom = RunAshcamp(waiting, kFrames);
 
     ASSERT_EQ(inRoom.exitCode, 0) << inRoom.log;
     EXPECT_THAT(inRoom.summary, HasSubstr("scene AirportHub")) << inRoom.log;
@@ -62,7 +49,7 @@ TEST(AirportCourierRun, HeWaitsInHisRoomForHisBagsAndAtHisCounterOnceTheyAreBack
 
     SaveFolder served;
     StoreRescued(served, {kBags});
-    const RunResult atCounter = RunAshcamp(served, kFrames, {}, {}, AirportSceneErrors());
+    const RunResult atCounter = RunAshcamp(served, kFrames);
 
     ASSERT_EQ(atCounter.exitCode, 0) << atCounter.log;
     EXPECT_THAT(atCounter.npcs, Contains("Npc_Courier(Clone) AtCounter Idle at -12.5 2.5"))

@@ -38,18 +38,6 @@ void StorePlayerAtTheScientistsStep(const SaveFolder& save) {
     save.StoreRecord(main);
 }
 
-// What the airport's scene, still reduced, logs on each load.
-const app_test::ExpectedErrors kReducedAirport = {
-    {"No level events on any of objectives", "the airport's steps name no level events yet"},
-    {"Material Controller shouldn't bee null for object: Forklift",
-     "the airport's broken buildings have no looks yet"},
-    {"Material Controller shouldn't bee null for object: Generator",
-     "the airport's broken buildings have no looks yet"},
-    {"Material Controller shouldn't bee null for object: WaterPump",
-     "the airport's broken buildings have no looks yet"},
-    {"Material Controller shouldn't bee null for object: FuelTruck",
-     "the airport's broken buildings have no looks yet"}};
-
 int GasMasks(const SaveFolder& save) {
     return harvest_runs::HeldAmount(save.StoredRecord<game::InventorySaveData>(),
                                     "ZombieNestsGasMask");
@@ -68,7 +56,7 @@ TEST(AirportNpcsRun, TheGuardsStandAtTheGateAndTheScientistGivesHisGasMasksOnce)
     SaveFolder save;
     StorePlayerAtTheScientistsStep(save);
 
-    const RunResult talked = RunAshcamp(save, 900, {}, kTalkScript, kReducedAirport);
+    const RunResult talked = RunAshcamp(save, 900, {}, kTalkScript);
 
     ASSERT_EQ(talked.exitCode, 0) << talked.log;
     EXPECT_THAT(talked.npcs, Contains("Guard OnWatch Idle at -16.5 -16.5")) << talked.log;
@@ -81,7 +69,7 @@ TEST(AirportNpcsRun, TheGuardsStandAtTheGateAndTheScientistGivesHisGasMasksOnce)
     EXPECT_THAT(progress.completedCheckpoints, Contains("SCIENTIST_REWARD_ITEM_GIVE"));
     EXPECT_THAT(Airport(progress).completedObjectives, Contains(kTalkToScientist));
 
-    const RunResult again = RunAshcamp(save, 300, {}, {}, kReducedAirport);
+    const RunResult again = RunAshcamp(save, 300);
 
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_THAT(again.npcs, Contains("Scientist AtWork Idle at -9.5 8.5")) << again.log;

@@ -135,19 +135,6 @@ TEST(CampStoryEndRun, PastTheMapThePanelAsksForTheCoilWindersMountingPlate) {
     EXPECT_EQ(run.objectives.back(), "Find the coil winder's mounting plate 0/1");
 }
 
-// The airport's scene as it ships so far: its broken buildings flash nothing and no step of its
-// registry carries level events.
-const app_test::ExpectedErrors kUnshippedZonesAndTheAirport = [] {
-    app_test::ExpectedErrors errors = kUnshippedZones;
-    for (const char* building : {"Forklift", "Generator", "WaterPump", "FuelTruck"}) {
-        errors.push_back(
-            {std::string("Material Controller shouldn't bee null for object: ") + building,
-             "the airport's broken buildings have no material controller yet"});
-    }
-    errors.push_back({"No level events on any of objectives", "the airport's steps have none yet"});
-    return errors;
-}();
-
 // Past the coil winder, its road gate's repair run out: the claim opens the road to the
 // airport, the panel asks for the trip, the map button shows the airport on the expedition map
 // and its enter button takes the player there, into the airport's hub play, which the next
@@ -163,8 +150,7 @@ TEST(CampStoryEndRun, PastTheWinderTheRoadGatesClaimOpensTheTripToTheAirport) {
     save.StoreRecord(camp_story_end::GarageWithNothingLeft());
     save.StoreRecord(camp_story_end::EveryShippedLevelWon());
 
-    const RunResult run =
-        RunAshcamp(save, 1700, {}, kAirportRoadScript, kUnshippedZonesAndTheAirport);
+    const RunResult run = RunAshcamp(save, 1700, {}, kAirportRoadScript, kUnshippedZones);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(run.taps.size(), 4U) << run.log;
@@ -181,7 +167,7 @@ TEST(CampStoryEndRun, PastTheWinderTheRoadGatesClaimOpensTheTripToTheAirport) {
                 IsSupersetOf({camp_story_end::kAirportRoadObjective,
                               camp_story_end::kTravelToAirportObjective}));
 
-    const RunResult again = RunAshcamp(save, 300, {}, {}, kUnshippedZonesAndTheAirport);
+    const RunResult again = RunAshcamp(save, 300, {}, {}, kUnshippedZones);
 
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_THAT(again.summary, HasSubstr("scene AirportHub")) << again.log;

@@ -196,7 +196,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducerDialogs},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
-    {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
     {"Poolable", kPoolMarker},
     {"Produce", kProducers},
@@ -290,6 +289,12 @@ const engine::NodeSpec* FindNode(const std::vector<engine::NodeSpec>& nodes,
         if (const engine::NodeSpec* found = FindNode(node.children, accepts)) {
             return found;
         }
+        // A template placed in the scene is searched as the scene's own objects are.
+        if (node.instanceOf != nullptr) {
+            if (const engine::NodeSpec* found = FindNode(node.instanceOf->Roots(), accepts)) {
+                return found;
+            }
+        }
     }
     return nullptr;
 }
@@ -343,7 +348,8 @@ TEST(PlacedComponents, EveryPauseDialogsTogglesSlideOnTheSwitchOfTheirRow) {
     GameSession::RegisterTypes();
     engine::AssetRegistry registry(kData);
     ASSERT_TRUE(registry.Initialize());
-    for (const char* scene : {"CampHub", "TutorialZone", "Expedition", "ZombieNests"}) {
+    for (const char* scene :
+         {"CampHub", "TutorialZone", "AirportHub", "Expedition", "ZombieNests"}) {
         SCOPED_TRACE(scene);
         const auto parsed = registry.Load<const engine::Template>(scene);
         ASSERT_NE(parsed, nullptr);

@@ -215,6 +215,12 @@ void CollectComponentTypes(const engine::NodeSpec& node, std::multiset<std::stri
     for (const engine::NodeSpec& child : node.children) {
         CollectComponentTypes(child, types);
     }
+    // A template placed in the scene is as much the scene's as its own objects.
+    if (node.instanceOf != nullptr) {
+        for (const engine::NodeSpec& root : node.instanceOf->Roots()) {
+            CollectComponentTypes(root, types);
+        }
+    }
 }
 
 // Every playable scene of the catalog (the boot and intro scenes hold no play), by address.
@@ -237,7 +243,7 @@ std::vector<std::pair<std::string, std::shared_ptr<const engine::Template>>> Pla
 // hands it the touches, and its own gameplay fade; hubs add the settings stand-in with the
 // language, cloud-save and connection panels.
 TEST_F(ShippedData, EveryPlayableSceneHoldsItsJoystickAndFade) {
-    const std::set<std::string> hubs = {"CampHub", "TutorialZone"};
+    const std::set<std::string> hubs = {"CampHub", "TutorialZone", "AirportHub"};
     for (const auto& [address, scene] : PlayableScenes()) {
         SCOPED_TRACE(address);
         ASSERT_NE(scene, nullptr);

@@ -33,6 +33,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "tests/flow/scenes/LandedPlayer.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/InfoText.h"
 #include "ui/dialogs/InformationalDialog.h"
@@ -55,7 +56,11 @@ protected:
     void LoadAirport() {
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
-        EnterAirport();
+        ASSERT_NO_FATAL_FAILURE(EnterAirport());
+        // Until the terminal step is done the truck drives the player in first.
+        ASSERT_TRUE(session->RunUntil(
+            [&] { return session_test::PlayerLanded(Project<IPlayerGameplayFacade>()); }, 60 * 4,
+            kFrame));
     }
     void EnterAirport() { EnterHubScene("AirportHub"); }
     template <typename T>

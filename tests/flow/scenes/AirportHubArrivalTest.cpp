@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/records/MapConfig.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/storage/WriteBatch.h"
+#include "engine/ui/Text.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/ExpeditionMapHubInfoWidget.h"
+#include "expeditions/map/ExpeditionMapHubWidget.h"
+#include "expeditions/map/buttons/ExpeditionMapButton.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/player/IPlayerSpawnerService.h"
+#include "foundation/scenes/ISceneService.h"
+#include "hub/garage/VehicleVisuals.h"
+#include "hub/garage/VehicleVisualsChanger.h"
+#include "objectives/IObjectiveSystem.h"
+#include "objectives/Objective.h"
+#include "objectives/hud/ObjectiveDialog.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "tests/flow/scenes/HubStage.h"
+#include "tests/flow/scenes/LandedPlayer.h"
+#include "ui/hud/GameplayDialog.h"
+#include "ui/hud/OverlayDialog.h"
+#include "ui/hud/PauseDialog.h"
+#include "ui/input/IInputService.h"
+#include "world/map/MapChunk.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTerminalStep = "3c8e5a71-4d2b-4f96-a0e1-7b5c9d2e6f10";
+constexpr const char* kGarageDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
+// The camp's way to the airport and the first visit, both done before the airport's steps.
+constexpr const char* kOpenTheWay = "94d06d22-bc90-4eb0-b42d-40c3c596e8be";
+constexpr const char* kFirstEnter = "dce989ec-f00d-4971-b065-4e4976cd6a97";
+
+// A player who has travelled from the camp to the airport, whose save says the airport is the
+// current hub: the game boots straight into it.
+class AirportHubArrival : public session_test::HubStage {
+protected:
+    void ArriveAtAirport(const std::vector<std::string>& airportCompleted) {
+        ASSERT_NO_FATAL_FAILURE(StoreEveryRecord());
+        GameSaveDataV2 record;
+        record.completedLevel = 3;
+        record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
+        record.currentHub = MapType::AirportHub;
+        record.mapsData[MapType::CampHub].completedObjectives = {kGarageDoor, kOpenTheWay,
+                                                                 kFirstEnter};
+        record.mapsData[MapType::AirportHub].completedObjectives = airportCompleted;
+        engine::WriteBatch batch;
+        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
+        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        ASSERT_EQ(Project<ISceneService>().GetCurrentSceneName(), "AirportHub");
+    }
+    IPlayerSpawnerService& Spawner() { return Project<IPlayerGameplayFacade>().Spawner(); }
+    engine::Vector3 At(const std::string& object) {
+        return Named<engine::Transform>(object)->Position();
+    }
+    engine::Transform* Followed() {
+        ICameraBehaviour* camera = ICameraBehaviour::Instance();
+        return camera != nullptr ? camera->CachedFollowTarget() : nullptr;
+    }
+    // The scene's errors, one line each; the test's server serves no remote configuration.
+    std::string Errors() const {
+        std::string errors;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            const bool offline = entry.message.find("remote config") != std::string::npos;
+            if (entry.level == engine::LogLevel::Error && !offline) {
+                errors += entry.message + "\n";
+            }
+        }
+        return errors;
+    }
+};
+
+TEST_F(AirportHubArrival, UntilTheTerminalStepIsDoneTheTruckDrivesInAndSetsThePlayerDownBesideIt) {
+    ASSERT_NO_FATAL_FAILURE(ArriveAtAirport({}));
+    auto* truck = Named<VehicleVisualsChanger>("ArrivalTruck");
+    ASSERT_TRUE(truck != nullptr && truck->PlacedVisuals() != nullptr) << "the truck's model";
+    engine::AnimationPlayer* animator = truck->PlacedVisuals()->AnimationPlayer();
+    ASSERT_TRUE(animator != nullptr && animator->CurrentClip() != nullptr);
+    EXPECT_EQ(animator->CurrentClip()->name, "ExpeditionTruck_Arrive");
+    EXPECT_EQ(Followed(), truck->transform()) << "the camera rides with the truck";
+    EXPECT_FALSE(Project<IInputService>().Enabled()) << "no walking off while it drives in";
+    EXPECT_FALSE(Spawner().PlayerHasSpawned());
+    EXPECT_EQ(Played("Sound expeditionArriveTruck"), 1);
+
+    ASSERT_TRUE(session->RunUntil([&] { return Spawner().PlayerHasSpawned(); }, 60 * 3, kFrame))
+        << "the 2.5 s arrival ends";
+    PlayerBehaviour* arrived = PlayerBehaviour::Instance();
+    ASSERT_NE(arrived, nullptr);
+    const engine::Vector3 beside = At("TruckSpawn");
+    EXPECT_NEAR(arrived->transform()->Position().x, beside.x, 0.01F);
+    EXPECT_NEAR(arrived->transform()->Position().z, beside.z, 0.01F);
+    EXPECT_EQ(Followed(), arrived->transform());
+    EXPECT_TRUE(Project<IInputService>().Enabled());
+
+    auto* panel = SceneUi().GetDialog<ObjectiveDialog>();
+    ASSERT_NE(panel, nullptr);
+    Frames(60);
+    EXPECT_EQ(panel->currentObjectiveTitle->GetText(), "Go to the terminal");
+    EXPECT_EQ(Errors(), "");
+}
+
+// Walking up to the doors is the step: it starts the invasion and opens the terminal's part of
+// the map; from then on the player comes back at the terminal without the truck.
+TEST_F(AirportHubArrival, TheStepIsDoneAtTheTerminalsDoorsAndLaterVisitsStartThere) {
+    ASSERT_NO_FATAL_FAILURE(ArriveAtAirport({}));
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return session_test::PlayerLanded(Project<IPlayerGameplayFacade>()); }, 60 * 4,
+        kFrame));
+    player = PlayerBehaviour::Instance();
+    Objective* step = Project<IObjectiveSystem>().GetCurrentObjective();
+    ASSERT_TRUE(step != nullptr && step->Id() == kTerminalStep);
+    auto* terminal = Named<MapChunk>("Terminal chunk");
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_FALSE(terminal->IsChunkUnlocked());
+
+    Stand(At("TerminalObjective"));
+    EXPECT_TRUE(step->Completed()) << "the doors' area is walked into";
+    EXPECT_TRUE(terminal->IsChunkUnlocked());
+    EXPECT_FALSE(Project<IInputService>().Enabled()) << "the invasion holds the player";
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
+    EXPECT_TRUE(Spawner().PlayerHasSpawned()) << "no truck: the player is placed at once";
+    EXPECT_EQ(Played("Sound expeditionArriveTruck"), 1) << "only the first visit's";
+    const engine::Vector3 spot = At("TerminalSpawn");
+    player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+    EXPECT_NEAR(player->transform()->Position().x, spot.x, 0.01F);
+    EXPECT_NEAR(player->transform()->Position().z, spot.z, 0.01F);
+    EXPECT_TRUE(Named<MapChunk>("Terminal chunk")->IsChunkUnlocked());
+}
+
+// The HUD of a hub: the map button opens the expedition map, whose camp node takes the player
+// back to the camp; the overlay's pause button pauses.
+TEST_F(AirportHubArrival, TheHudsMapButtonOpensTheMapWhoseCampNodeTravelsBack) {
+    ASSERT_NO_FATAL_FAILURE(ArriveAtAirport({kTerminalStep}));
+    Frames(30);
+    auto* overlay = SceneUi().GetDialog<OverlayDialog>();
+    ASSERT_TRUE(overlay != nullptr && overlay->pauseButton.Get() != nullptr);
+    overlay->pauseButton->ForceClick();
+    Frames(2);
+    auto* pause = SceneUi().GetDialog<PauseDialog>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->IsActive());
+    pause->Close();
+    Frames(10);
+
+    auto* hud = SceneUi().GetDialog<GameplayDialog>();
+    ASSERT_NE(hud, nullptr);
+    const auto shown = hud->gameObject()->GetComponentsInChildren<ExpeditionMapButton>(false);
+    ASSERT_EQ(shown.size(), 1U) << "a hub shows the map button";
+    auto* map = SceneUi().GetDialog<ExpeditionMapDialog>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return map->IsInitialized(); }, 120, kFrame));
+    shown.front()->ForceClick();
+    Frames(5);
+    ASSERT_TRUE(map->IsActive());
+
+    ExpeditionMapHubWidget* camp = nullptr;
+    for (const auto& hub : map->HubWidgets()) {
+        if (hub && hub->GetMapConfig() != nullptr &&
+            hub->GetMapConfig()->mapType == MapType::CampHub) {
+            camp = hub.Get();
+        }
+    }
+    ASSERT_NE(camp, nullptr) << "the camp's node";
+    map->ScrollTo(MapType::CampHub);
+    Frames(10);
+    ExpeditionMapHubInfoWidget* panel = camp->AttachedInfoWidget();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->title->GetText(), "Camp");
+    EXPECT_TRUE(panel->enterHubContent->ActiveSelf()) << "another hub, open to enter";
+    panel->OnEnterClicked();
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            return Project<ISceneService>().GetCurrentSceneName() == "CampHub" &&
+                   session->ActiveStateName() == "HarvestingState";
+        },
+        60 * 10, kFrame));
+    EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->currentHub, MapType::CampHub);
+}
+
+}  // namespace
+}  // namespace game
