@@ -126,13 +126,17 @@ inline game::GameSaveDataV2 PlayerPastTheMap() {
     return record;
 }
 
+// That record with these camp steps done as well.
+inline game::GameSaveDataV2 AlsoDone(game::GameSaveDataV2 record,
+                                     const std::vector<std::string>& steps) {
+    std::vector<std::string>& done = record.mapsData[game::MapType::CampHub].completedObjectives;
+    done.insert(done.end(), steps.begin(), steps.end());
+    return record;
+}
+
 // Past the coil winder's repair: the road to the airport is next.
 inline game::GameSaveDataV2 PlayerPastTheCoilWinder() {
-    game::GameSaveDataV2 record = PlayerPastTheMap();
-    record.mapsData[game::MapType::CampHub].completedObjectives.insert(
-        record.mapsData[game::MapType::CampHub].completedObjectives.end(),
-        {kCoilWinderPlateObjective, kCoilWinderObjective});
-    return record;
+    return AlsoDone(PlayerPastTheMap(), {kCoilWinderPlateObjective, kCoilWinderObjective});
 }
 
 // A garage objective started long ago, so its time is out.

@@ -25,7 +25,6 @@ const std::filesystem::path kData = std::filesystem::path(ASHCAMP_SOURCE_DIR) / 
 
 // Why a component is not placed yet.
 constexpr std::string_view kIsland = "its scene is the island hub, not shipped yet";
-constexpr std::string_view kAirport = "its scene is the airport, not shipped yet";
 constexpr std::string_view kTradeSkips =
     "a second way to skip a running trade: the trader offer's skip button opens the paid skip "
     "dialog, as that widget's own behaviour, with the same ad and gems keys and speed-up tickets "

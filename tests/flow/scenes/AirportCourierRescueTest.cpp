@@ -227,7 +227,7 @@ TEST_F(AirportCourierRescue, SavedTheCourierAsksInHisRoomAndWalksToHisCounterOnc
     ASSERT_TRUE(
         Within(60 * 2, [&] { return BubbleText(inRoom->speechBubble->ShownBubble()) != ""; }));
     EXPECT_EQ(BubbleText(inRoom->speechBubble->ShownBubble()),
-              "My bags are scattered all over the terminal. Bring them back!");
+              "My bags are scattered around the terminal. Bring them back!");
 
     auto* pieces = SceneUi().GetDialog<PieceGatherDialog>();
     ASSERT_NE(pieces, nullptr);

@@ -54,9 +54,8 @@ protected:
     // with those steps after it done and holding that stock.
     void BootPastTheWinder(const std::vector<std::string>& alsoDone, InventorySaveData stock) {
         Boot();
-        GameSaveDataV2 progress = camp_story_end::PlayerPastTheCoilWinder();
-        std::vector<std::string>& done = progress.mapsData[MapType::CampHub].completedObjectives;
-        done.insert(done.end(), alsoDone.begin(), alsoDone.end());
+        const GameSaveDataV2 progress =
+            camp_story_end::AlsoDone(camp_story_end::PlayerPastTheCoilWinder(), alsoDone);
         ASSERT_TRUE(session->Host().Settings().Apply(StoryEndHubSave(progress, stock)).Ok());
         RunToHub();
     }

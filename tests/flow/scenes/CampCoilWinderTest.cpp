@@ -54,9 +54,8 @@ protected:
     // the garage done), with those steps after them done and holding that stock.
     void BootPastTheMap(const std::vector<std::string>& alsoDone, InventorySaveData stock) {
         Boot();
-        GameSaveDataV2 progress = camp_story_end::PlayerPastTheMap();
-        std::vector<std::string>& done = progress.mapsData[MapType::CampHub].completedObjectives;
-        done.insert(done.end(), alsoDone.begin(), alsoDone.end());
+        const GameSaveDataV2 progress =
+            camp_story_end::AlsoDone(camp_story_end::PlayerPastTheMap(), alsoDone);
         ASSERT_TRUE(session->Host().Settings().Apply(StoryEndHubSave(progress, stock)).Ok());
         RunToHub();
     }
