@@ -8,11 +8,11 @@
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
 #include "tests/support/AirportStory.h"
+#include "tests/support/CampStoryEnd.h"
 #include "tests/support/HarvestRuns.h"
 
 namespace airport_npcs_run {
 
-using app_test::HubPlayer;
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
@@ -27,13 +27,17 @@ const std::filesystem::path kTalkScript =
 constexpr const char* kBubbleButton =
     "UI/Dialogs/WorldSpaceDialog/FloatingInfos/SpeechBubble/Holder/Content/Button";
 
-// A player who travelled to the airport and went through its story up to the scientist's step,
-// the terminal's invasion watched; the game starts at the airport.
+// A player who finished the camp's story, travelled to the airport and went through its story
+// up to the scientist's step, the terminal's invasion watched; the game starts at the airport.
+// The camp's steps matter: without its garage door the expedition map is still locked, so the
+// HUD's map button opens the map's unlock dialog at the start, and that full-screen dialog takes
+// every tap meant for the bubbles.
 void StorePlayerAtTheScientistsStep(const SaveFolder& save) {
-    game::GameSaveDataV2 main = HubPlayer();
+    game::GameSaveDataV2 main = camp_story_end::PlayerPastTheCoilWinder();
     main.currentHub = game::MapType::AirportHub;
-    main.mapsData[game::MapType::CampHub].completedObjectives = {
-        "94d06d22-bc90-4eb0-b42d-40c3c596e8be", "dce989ec-f00d-4971-b065-4e4976cd6a97"};
+    auto& camp = main.mapsData[game::MapType::CampHub].completedObjectives;
+    camp.insert(camp.end(),
+                {camp_story_end::kAirportRoadObjective, camp_story_end::kTravelToAirportObjective});
     airport_story::CompleteSteps(main, airport_story::StepsBefore(kTalkToScientist));
     save.StoreRecord(main);
 }
