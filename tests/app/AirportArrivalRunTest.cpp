@@ -7,7 +7,7 @@
 
 #include "persistence/records/GameSaveDataV2.h"
 #include "tests/app/AshcampRun.h"
-#include "tests/app/RunRecords.h"
+#include "tests/support/AirportStory.h"
 
 namespace airport_arrival_run {
 
@@ -19,20 +19,8 @@ using ::testing::HasSubstr;
 
 const std::filesystem::path kWalkScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/AirportTerminalWalk.input";
-constexpr const char* kTerminalStep = "3c8e5a71-4d2b-4f96-a0e1-7b5c9d2e6f10";
+constexpr const char* kTerminalStep = airport_story::kTerminalObjective;
 constexpr const char* kInvasionWatched = "AIRPORT_ENTRANCE_INVASION_WATCHED";
-
-// A player who has opened the camp's way to the airport and travelled there: the save's current
-// hub is the airport.
-game::GameSaveDataV2 AirportPlayer() {
-    game::GameSaveDataV2 player = app_test::PastGaragePlayer();
-    player.completedTutorials.emplace_back("MovementTutorial");
-    auto& camp = player.mapsData[game::MapType::CampHub].completedObjectives;
-    camp.emplace_back("94d06d22-bc90-4eb0-b42d-40c3c596e8be");
-    camp.emplace_back("dce989ec-f00d-4971-b065-4e4976cd6a97");
-    player.currentHub = game::MapType::AirportHub;
-    return player;
-}
 
 bool Completed(const game::GameSaveDataV2& player, const std::string& objective) {
     const game::MapSaveData* airport = player.mapsData.Find(game::MapType::AirportHub);
@@ -45,7 +33,7 @@ bool Completed(const game::GameSaveDataV2& player, const std::string& objective)
 // the terminal's zombies out. The next start places the player at the terminal, with no truck.
 TEST(AirportArrivalRun, TheTruckSetsThePlayerDownAndTheWalkToTheDoorsLetsTheZombiesOut) {
     SaveFolder save;
-    save.StoreRecord(AirportPlayer());
+    save.StoreRecord(airport_story::PlayerAtTheAirport());
 
     const RunResult arrived = RunAshcamp(save, 1500, {}, kWalkScript);
 

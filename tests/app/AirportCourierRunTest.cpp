@@ -6,11 +6,11 @@
 
 #include "persistence/records/GameSaveDataV2.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/support/AirportStory.h"
 
 // The courier at the airport, in the built game started from a save whose hub is the airport.
 namespace airport_courier_run {
 
-using app_test::HubPlayer;
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
@@ -19,20 +19,15 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-constexpr const char* kCourier = "a56359b3-2938-497c-ba16-dc57c23fab49";
-constexpr const char* kBags = "a8e2b4fc-77c1-40d5-a00a-ce1c80f83ff5";
+constexpr const char* kBags = airport_story::kCourierBagsObjective;
 constexpr int kFrames = 600;
 
 // A player at the airport who rescued the courier, with these steps done after the rescue.
 void StoreRescued(const SaveFolder& save, const std::vector<std::string>& after) {
-    game::GameSaveDataV2 player = HubPlayer();
-    player.currentHub = game::MapType::AirportHub;
-    player.savedNpcs = {kCourier};
-    player.completedCheckpoints = {"AIRPORT_ENTRANCE_INVASION_WATCHED"};
-    std::vector<std::string>& done = player.mapsData[game::MapType::AirportHub].completedObjectives;
-    done = {"3c8e5a71-4d2b-4f96-a0e1-7b5c9d2e6f10", "7f6f6a90-f452-472e-ad02-c341e67a2e16",
-            "6d6a036d-0f22-407b-b5f3-d0ee331aa6f1", "8ca35c77-9ab5-4b56-9367-4d6634d873cc"};
+    game::GameSaveDataV2 player = airport_story::PlayerAtTheAirport();
+    std::vector<std::string> done = airport_story::StepsBefore(kBags);
     done.insert(done.end(), after.begin(), after.end());
+    airport_story::CompleteSteps(player, done);
     save.StoreRecord(player);
 }
 

@@ -8,7 +8,6 @@
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
 #include "tests/support/AirportStory.h"
-#include "tests/support/CampStoryEnd.h"
 #include "tests/support/HarvestRuns.h"
 
 namespace airport_npcs_run {
@@ -27,17 +26,11 @@ const std::filesystem::path kTalkScript =
 constexpr const char* kBubbleButton =
     "UI/Dialogs/WorldSpaceDialog/FloatingInfos/SpeechBubble/Holder/Content/Button";
 
-// A player who finished the camp's story, travelled to the airport and went through its story
-// up to the scientist's step, the terminal's invasion watched; the game starts at the airport.
-// The camp's steps matter: without its garage door the expedition map is still locked, so the
-// HUD's map button opens the map's unlock dialog at the start, and that full-screen dialog takes
-// every tap meant for the bubbles.
+// A player at the airport who went through its story up to the scientist's step, the terminal's
+// invasion watched. (Short of the camp's story, the map's unlock dialog would take every tap
+// meant for the bubbles.)
 void StorePlayerAtTheScientistsStep(const SaveFolder& save) {
-    game::GameSaveDataV2 main = camp_story_end::PlayerPastTheCoilWinder();
-    main.currentHub = game::MapType::AirportHub;
-    auto& camp = main.mapsData[game::MapType::CampHub].completedObjectives;
-    camp.insert(camp.end(),
-                {camp_story_end::kAirportRoadObjective, camp_story_end::kTravelToAirportObjective});
+    game::GameSaveDataV2 main = airport_story::PlayerAtTheAirport();
     airport_story::CompleteSteps(main, airport_story::StepsBefore(kTalkToScientist));
     save.StoreRecord(main);
 }

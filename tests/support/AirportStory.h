@@ -7,6 +7,7 @@
 
 #include "objectives/cinematics/AirportTerminalInvasionCinematic.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "tests/support/CampStoryEnd.h"
 
 // The airport's steps in the order its scene lists them, shared by the scene tests and the
 // app's runs that start a player partway through that story.
@@ -34,6 +35,17 @@ inline std::vector<std::string> StepsBefore(const std::string& step) {
     std::vector<std::string> steps = AllSteps();
     steps.erase(std::find(steps.begin(), steps.end(), step), steps.end());
     return steps;
+}
+
+// A player past the camp's whole story who opened the road and travelled to the airport, where
+// the game starts. Anyone who reaches the airport is that far: short of the camp's garage door,
+// for one, the HUD's map button would open the map's unlock dialog over the whole screen.
+inline game::GameSaveDataV2 PlayerAtTheAirport() {
+    game::GameSaveDataV2 record = camp_story_end::AlsoDone(
+        camp_story_end::PlayerPastTheCoilWinder(),
+        {camp_story_end::kAirportRoadObjective, camp_story_end::kTravelToAirportObjective});
+    record.currentHub = game::MapType::AirportHub;
+    return record;
 }
 
 // The record of a player who has done these airport steps, with what the game keeps beside
