@@ -6,7 +6,6 @@
 #include "config/records/MapConfig.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/ExpeditionMapHubInfoWidget.h"
@@ -45,19 +44,12 @@ constexpr const char* kFirstEnter = "dce989ec-f00d-4971-b065-4e4976cd6a97";
 class AirportHubArrival : public session_test::HubStage {
 protected:
     void ArriveAtAirport(const std::vector<std::string>& airportCompleted) {
-        ASSERT_NO_FATAL_FAILURE(StoreEveryRecord());
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
-        record.currentHub = MapType::AirportHub;
-        record.mapsData[MapType::CampHub].completedObjectives = {kGarageDoor, kOpenTheWay,
-                                                                 kFirstEnter};
-        record.mapsData[MapType::AirportHub].completedObjectives = airportCompleted;
-        engine::WriteBatch batch;
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-        session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        ASSERT_NO_FATAL_FAILURE(StartPastTheLessons([&](GameSaveDataV2& record) {
+            record.currentHub = MapType::AirportHub;
+            record.mapsData[MapType::CampHub].completedObjectives = {kGarageDoor, kOpenTheWay,
+                                                                     kFirstEnter};
+            record.mapsData[MapType::AirportHub].completedObjectives = airportCompleted;
+        }));
         ASSERT_EQ(Project<ISceneService>().GetCurrentSceneName(), "AirportHub");
     }
     IPlayerSpawnerService& Spawner() { return Project<IPlayerGameplayFacade>().Spawner(); }
