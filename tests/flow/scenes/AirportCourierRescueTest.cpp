@@ -36,6 +36,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "tests/support/AirportStory.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 
 // The courier's rescue at the airport, on the shipped airport hub: found in the terminal among
@@ -47,12 +48,12 @@ namespace game::airport_courier {
 namespace {
 
 constexpr float kFrame = 1.0F / 60.0F;
-constexpr const char* kTerminal = "3c8e5a71-4d2b-4f96-a0e1-7b5c9d2e6f10";
-constexpr const char* kFind = "7f6f6a90-f452-472e-ad02-c341e67a2e16";
-constexpr const char* kKill = "6d6a036d-0f22-407b-b5f3-d0ee331aa6f1";
-constexpr const char* kRescue = "8ca35c77-9ab5-4b56-9367-4d6634d873cc";
-constexpr const char* kBags = "a8e2b4fc-77c1-40d5-a00a-ce1c80f83ff5";
-constexpr const char* kCourier = "a56359b3-2938-497c-ba16-dc57c23fab49";
+constexpr const char* kTerminal = airport_story::kTerminalObjective;
+constexpr const char* kFind = airport_story::kFindCourierObjective;
+constexpr const char* kKill = airport_story::kCourierZombiesObjective;
+constexpr const char* kRescue = airport_story::kCourierRescueObjective;
+constexpr const char* kBags = airport_story::kCourierBagsObjective;
+constexpr const char* kCourier = airport_story::kCourierNpc;
 const engine::Vector3 kCourierSpot{-12.0F, 0.0F, 9.0F};
 // In his trigger, a step in front of him: the trigger sees the player only from a distance.
 const engine::Vector3 kBesideCourier{-12.0F, 0.0F, 7.5F};

@@ -11,20 +11,21 @@
 #include "hub/npcs/NpcSequenceElement.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "tests/support/CampStoryEnd.h"
 
 // The guards at the shipped airport's gate, where the player arrives: posted once the player
 // has first entered the airport, each at his post facing the road, in his armed idle.
 namespace game {
 namespace {
 
-constexpr const char* kEnteredTheAirport = "dce989ec-f00d-4971-b065-4e4976cd6a97";
+constexpr const char* kEnteredTheAirport = camp_story_end::kTravelToAirportObjective;
 
 class AirportGateGuards : public session_test::HubStage {
 protected:
     void LoadAirport() {
         ASSERT_NO_FATAL_FAILURE(StartPastTheLessons([](GameSaveDataV2& record) {
             record.mapsData[MapType::CampHub].completedObjectives = {
-                "94d06d22-bc90-4eb0-b42d-40c3c596e8be", kEnteredTheAirport};
+                camp_story_end::kAirportRoadObjective, kEnteredTheAirport};
         }));
         ASSERT_NO_FATAL_FAILURE(EnterHubScene("AirportHub"));
     }

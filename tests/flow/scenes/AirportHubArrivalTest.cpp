@@ -24,6 +24,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "tests/flow/scenes/LandedPlayer.h"
+#include "tests/support/AirportStory.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/OverlayDialog.h"
 #include "ui/hud/PauseDialog.h"
@@ -33,11 +34,11 @@
 namespace game {
 namespace {
 
-constexpr const char* kTerminalStep = "3c8e5a71-4d2b-4f96-a0e1-7b5c9d2e6f10";
+constexpr const char* kTerminalStep = airport_story::kTerminalObjective;
 constexpr const char* kGarageDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
 // The camp's way to the airport and the first visit, both done before the airport's steps.
-constexpr const char* kOpenTheWay = "94d06d22-bc90-4eb0-b42d-40c3c596e8be";
-constexpr const char* kFirstEnter = "dce989ec-f00d-4971-b065-4e4976cd6a97";
+constexpr const char* kOpenTheWay = camp_story_end::kAirportRoadObjective;
+constexpr const char* kFirstEnter = camp_story_end::kTravelToAirportObjective;
 
 // A player who has travelled from the camp to the airport, whose save says the airport is the
 // current hub: the game boots straight into it.
