@@ -22,6 +22,10 @@ inline constexpr const char* kMapPiecesObjective = "376cee21-5b0a-4b7e-b9f8-129e
 inline constexpr const char* kPilotMapObjective = "64c75a03-dbf6-459a-9360-10f6a7a0568d";
 inline constexpr const char* kTalkToScientistObjective = "4beb7671-7707-4e65-9094-609fcf4817a6";
 
+// The plane's steps after the scientist: its wing's repair unlocks the island, then the flight.
+inline constexpr const char* kPlaneWingObjective = "706c7ce8-8e94-4a10-bc1f-af638b92509f";
+inline constexpr const char* kFlyToIslandObjective = "941dc377-e480-4c5a-9f6e-937353344669";
+
 inline constexpr const char* kCourierNpc = "a56359b3-2938-497c-ba16-dc57c23fab49";
 
 inline std::vector<std::string> AllSteps() {
