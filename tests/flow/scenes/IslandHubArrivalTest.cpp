@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "tests/flow/scenes/HubStage.h"
 #include "tests/flow/scenes/LandedPlayer.h"
 #include "tests/support/IslandStory.h"
+#include "ui/dialogs/FadeDialog.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/input/IInputService.h"
 
@@ -83,6 +85,9 @@ TEST_F(IslandHubArrival, TheFirstVisitPlaysTheLandingThenSetsThePlayerDownByTheP
 
     ASSERT_TRUE(session->RunUntil([&] { return Spawner().PlayerHasSpawned(); }, 60 * 8, kFrame))
         << "the landing ends";
+    auto* fade = SceneUi().GetDialog<FadeDialog>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->IsActive()) << "the player is set down under the fade";
     EXPECT_FALSE(Project<ICinematicsService>().IsShowingCinematic());
     ExpectPlayerAt("PlaneSpawn");
     EXPECT_TRUE(Project<IInputService>().Enabled());
@@ -99,6 +104,8 @@ TEST_F(IslandHubArrival, TheFirstVisitPlaysTheLandingThenSetsThePlayerDownByTheP
 struct ReturnCase {
     std::vector<std::string> completed;
     const char* spot;
+
+    friend void PrintTo(const ReturnCase& visit, std::ostream* out) { *out << visit.spot; }
 };
 
 class IslandHubReturn : public IslandHubArrival,
@@ -142,6 +149,8 @@ struct WayBack {
     MapType hub;
     const char* title;
     const char* scene;
+
+    friend void PrintTo(const WayBack& way, std::ostream* out) { *out << way.scene; }
 };
 
 class IslandHubWayBack : public IslandHubArrival, public ::testing::WithParamInterface<WayBack> {};
