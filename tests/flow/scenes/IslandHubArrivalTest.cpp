@@ -99,6 +99,20 @@ TEST_F(IslandHubArrival, TheFirstVisitPlaysTheLandingThenSetsThePlayerDownByTheP
     EXPECT_EQ(Errors(), "");
 }
 
+// Leaving while the plane lands and coming back: the landing was watched, the player is placed
+// by the plane at once.
+TEST_F(IslandHubArrival, APlayerWhoLeavesDuringTheLandingIsPlacedAtOnceOnTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(ArriveAtIsland(false, {}));
+    Frames(30);
+    ASSERT_TRUE(Project<ICinematicsService>().IsShowingCinematic()) << "the landing plays";
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
+    EXPECT_FALSE(Project<ICinematicsService>().IsShowingCinematic()) << "no second landing";
+    EXPECT_TRUE(Spawner().PlayerHasSpawned());
+    ExpectPlayerAt("PlaneSpawn");
+    EXPECT_TRUE(Project<IInputService>().Enabled());
+}
+
 // Where a player who comes back appears: by the plane until the island is looked around, by the
 // beach after; neither sees the landing again.
 struct ReturnCase {
