@@ -21,6 +21,7 @@
 #include "hub/dialogs/RepairDialog.h"
 #include "hub/dialogs/RepairItemWidget.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
+#include "hub/island/WendriksIslandHubScene.h"
 #include "hub/maps/MapButton.h"
 #include "hub/maps/MapInterestPointCamp.h"
 #include "hub/maps/MapInterestPointGates.h"
@@ -56,6 +57,7 @@ namespace game {
 void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<CampHubScene>("CampHubScene");
     types.Register<AirportHubScene>("AirportHubScene");
+    types.Register<WendriksIslandHubScene>("WendriksIslandHubScene");
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
     types.Register<ScavengersBikeSequence>("ScavengersBikeSequence");
     types.Register<ScavengersBikeSkin>("ScavengersBikeSkin");

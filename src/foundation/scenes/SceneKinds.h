@@ -6,12 +6,6 @@ namespace game {
 
 // Scene roots whose start-up work belongs to the subsystems that own their scenes.
 
-// "WendriksIslandHub".
-class WendriksIslandHubScene : public Scene {
-public:
-    static void Describe(engine::Schema<WendriksIslandHubScene>& s) { s.Base<Scene>(); }
-};
-
 // "TutorialZone".
 class TutorialZoneScene : public Scene {
 public:

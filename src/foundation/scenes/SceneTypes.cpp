@@ -19,7 +19,6 @@ void RegisterSceneTypes(engine::TypeRegistry& types) {
     types.Register<engine::Light>("Light");
     types.Register<Scene>("Scene");
     types.Register<Intro>("Intro");
-    types.Register<WendriksIslandHubScene>("WendriksIslandHubScene");
     types.Register<TutorialZoneScene>("TutorialZoneScene");
     types.Register<ExpeditionScene>("ExpeditionScene");
     types.Register<ZombieNestScene>("ZombieNestScene");

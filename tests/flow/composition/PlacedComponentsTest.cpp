@@ -24,7 +24,6 @@ namespace {
 const std::filesystem::path kData = std::filesystem::path(ASHCAMP_SOURCE_DIR) / "data";
 
 // Why a component is not placed yet.
-constexpr std::string_view kIsland = "its scene is the island hub, not shipped yet";
 constexpr std::string_view kTradeSkips =
     "a second way to skip a running trade: the trader offer's skip button opens the paid skip "
     "dialog, as that widget's own behaviour, with the same ad and gems keys and speed-up tickets "
@@ -195,7 +194,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ObjectsActivatorStateHandler", kActivatorObjectives},
     {"OilProduceDialog", kProducerDialogs},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
-    {"PlayerSpawnPointWendrikIsland", kIsland},
     {"Poolable", kPoolMarker},
     {"Produce", kProducers},
     {"ProduceUiTrigger", kProducers},
@@ -225,7 +223,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
-    {"WendriksIslandHubScene", kIsland},
 };
 
 void CollectTypes(const engine::NodeSpec& node, std::set<std::string>& types) {

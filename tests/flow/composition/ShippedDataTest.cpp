@@ -184,10 +184,8 @@ TEST_F(ShippedData, EveryPieceOfEquipmentHasItsPreviewEntranceAndClips) {
     EXPECT_GE(pieces, 10) << "the shipped body pieces, weapons and ultimates";
 }
 
-// Each scene the flow names is shipped, but those of content that is not built yet; the level
-// choice falls back from those.
+// Each scene the flow names is shipped.
 TEST_F(ShippedData, TheScenesTheFlowNamesAreShipped) {
-    const std::set<std::string_view> notShippedYet = {Constants::SURVIVAL_ISLAND_SCENE_NAME};
     engine::AssetRegistry registry(kData);
     ASSERT_TRUE(registry.Initialize());
     std::vector<std::string_view> names = {Constants::BOOT_SCENE_NAME};
@@ -199,10 +197,6 @@ TEST_F(ShippedData, TheScenesTheFlowNamesAreShipped) {
     }
     for (const std::string_view name : names) {
         const engine::CatalogEntry* entry = registry.Catalog().Find(name);
-        if (notShippedYet.contains(name)) {
-            EXPECT_EQ(entry, nullptr) << name << " is shipped now: take it off the list";
-            continue;
-        }
         ASSERT_NE(entry, nullptr) << "no scene \"" << name << "\"";
         EXPECT_EQ(entry->Kind(), engine::AssetKind::Scene) << name;
     }
@@ -243,7 +237,8 @@ std::vector<std::pair<std::string, std::shared_ptr<const engine::Template>>> Pla
 // hands it the touches, and its own gameplay fade; hubs add the settings stand-in with the
 // language, cloud-save and connection panels.
 TEST_F(ShippedData, EveryPlayableSceneHoldsItsJoystickAndFade) {
-    const std::set<std::string> hubs = {"CampHub", "TutorialZone", "AirportHub"};
+    const std::set<std::string> hubs = {"CampHub", "TutorialZone", "AirportHub",
+                                        "WendriksIslandHub"};
     for (const auto& [address, scene] : PlayableScenes()) {
         SCOPED_TRACE(address);
         ASSERT_NE(scene, nullptr);
