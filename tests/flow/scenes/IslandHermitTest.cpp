@@ -173,7 +173,7 @@ TEST_F(IslandHermit, AtHisBeachSpotHisBubbleReadsThroughTheTalkStep) {
         {"I've lived out here alone since it all began. The dead can't swim, so the island "
          "stayed safe.",
          "Next"},
-        {"Come up to my hut when you've had a look around. I'll be waiting there.", "OK"},
+        {"Come up to my hut whenever you like. I'll be waiting there.", "OK"},
     };
     Objective* talk = CurrentStep();
     for (std::size_t i = 0; i < stages.size(); ++i) {
