@@ -57,7 +57,7 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
     EXPECT_EQ(s.GetOfferConfigs().size(), 46u);
     EXPECT_EQ(s.GetSkinConfigs().size(), 9u);
     EXPECT_EQ(s.GetAllRaceEventPlaceRewardConfigs().size(), 4u);
-    EXPECT_EQ(s.GetAllNpcConfigs().size(), 6u);
+    EXPECT_EQ(s.GetAllNpcConfigs().size(), 7u);
     EXPECT_EQ(s.GetAllNewFeatureConfigs().size(), 2u);
     EXPECT_EQ(s.GetAllPieceGatherConfigs().size(), 2u);
     EXPECT_EQ(s.GetAllTapAnimationConfigs().size(), 6u);

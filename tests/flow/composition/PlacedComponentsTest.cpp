@@ -31,8 +31,6 @@ constexpr std::string_view kTradeSkips =
     "that widget, so the popup would offer the same skip twice";
 constexpr std::string_view kCourierCards =
     "the courier cards' common base: templates place its resource-converter and producer kinds";
-constexpr std::string_view kHermit =
-    "the hermit's script belongs to the island hub, not shipped yet";
 constexpr std::string_view kNpcKinds =
     "the encounters' common base: scenes place its expedition or hub kind";
 constexpr std::string_view kSceneKinds =
@@ -171,7 +169,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionUniqueItemButtonWidget", kUniqueItemRequirements},
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducerDialogs},
-    {"HermitNpcSequence", kHermit},
     {"HidableUi", kShownByNone},
     {"LoadSceneAfterCinematic", kCinematicLoads},
     {"MilitaryEncounterSpawner",
@@ -184,10 +181,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
      "level configuration, no arena template and no configuration of its boss enemy (the shipped "
      "bosses are the hotel's, the shopping mall's and the train's)"},
     {"Music", kSceneEventsOnly},
-    {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kHermit},
     {"NestableScrollRect", kNestedLists},
     {"NpcAreaTrigger", kRescuedNpcs},
-    {"NpcHermitSequenceElement", kHermit},
     {"NpcHubAnimations", kHubAnimationKinds},
     {"NpcSequenceElement",
      "the script steps' common base: the camp's enhancer script places its own kind"},
