@@ -17,6 +17,7 @@
 #include "expeditions/map/ExpeditionMapHubWidget.h"
 #include "expeditions/map/buttons/ExpeditionMapButton.h"
 #include "foundation/contracts/hub/IMapsService.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -28,6 +29,7 @@
 #include "objectives/Objective.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
+#include "persistence/records/Resource.h"
 #include "persistence/records/ResourceInfo.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
@@ -151,6 +153,9 @@ TEST_F(AirportPlaneWing, TheWingsClaimUnlocksTheIslandAndCallsForTheFlight) {
     wing.PlaceResources("Metal", nullptr, {});
     wing.StartAction();
     ASSERT_TRUE(wing.IsRepairInProgress()) << "20 Metal Parts and 30 Metal are its price";
+    for (const char* price : {"MetalParts", "Metal"}) {
+        EXPECT_EQ(Project<IInventory>().GetResource(price)->Amount(), 0) << price << " all taken";
+    }
     EXPECT_FALSE(Maps().IsMapUnlocked(MapType::WendriksIslandHub))
         << "a running repair opens nothing";
     wing.FinishAction();
