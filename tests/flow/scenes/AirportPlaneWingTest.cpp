@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,19 +70,24 @@ protected:
     }
     RepairableBuildingBehaviour& Wing() {
         auto* wing = NamedComponent<RepairableBuildingBehaviour>(session->World(), "PlaneWing");
-        EXPECT_NE(wing, nullptr) << "the airport places its plane's wing";
+        if (wing == nullptr) {
+            throw std::logic_error("the airport places no plane wing");
+        }
         return *wing;
     }
     IUIManager& Ui() { return *Project<UIManagerProvider>().UIManager; }
-    // The map button the player sees.
+    // The map button the player sees, with the notice and glow it calls for a trip with.
     ExpeditionMapButton& HudMapButton() {
         auto* hud = Ui().GetDialog<GameplayDialog>();
-        EXPECT_NE(hud, nullptr);
-        const auto shown = hud->gameObject()->GetComponentsInChildren<ExpeditionMapButton>(false);
-        EXPECT_EQ(shown.size(), 1U);
+        const auto shown =
+            hud != nullptr ? hud->gameObject()->GetComponentsInChildren<ExpeditionMapButton>(false)
+                           : std::vector<ExpeditionMapButton*>();
+        if (shown.size() != 1U || !shown.front()->glow || !shown.front()->regularNotification) {
+            throw std::logic_error("the HUD shows no one map button with its notice and glow");
+        }
         return *shown.front();
     }
-    bool CallsForATrip(ExpeditionMapButton& button) {
+    static bool CallsForATrip(ExpeditionMapButton& button) {
         return button.glow->ActiveSelf() && button.regularNotification->ActiveSelf();
     }
     ExpeditionMapDialog& Map() {
