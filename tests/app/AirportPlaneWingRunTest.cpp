@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/utils/Constants.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "tests/app/AshcampRun.h"
 #include "tests/app/RunRecords.h"
@@ -20,7 +21,6 @@ using ::testing::HasSubstr;
 
 const std::filesystem::path kWingScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/AirportPlaneWing.input";
-constexpr const char* kPlaneWing = "3d221e55-3727-43cd-9b33-4968290585a8";
 constexpr const char* kWingStep = airport_story::kPlaneWingObjective;
 
 const game::MapSaveData& Airport(const game::GameSaveDataV2& progress) {
@@ -36,7 +36,8 @@ TEST(AirportPlaneWingRun, TheWingsClaimUnlocksTheIslandAndThePanelAsksForTheFlig
     SaveFolder save;
     game::GameSaveDataV2 player = airport_story::PlayerAtTheAirport();
     airport_story::CompleteSteps(player, airport_story::StepsBefore(kWingStep));
-    app_test::AddRunOutRepair(player, kPlaneWing, {{"MetalParts", 20, false}, {"Metal", 30, false}},
+    app_test::AddRunOutRepair(player, std::string(game::Constants::REPAIRABLE_BUILDING_PLANE_WING),
+                              {{"MetalParts", 20, false}, {"Metal", 30, false}},
                               game::MapType::AirportHub);
     save.StoreRecord(player);
 
