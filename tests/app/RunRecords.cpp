@@ -21,9 +21,9 @@ game::GameSaveDataV2 PastGaragePlayer() {
 }
 
 void AddRunOutRepair(game::GameSaveDataV2& player, const std::string& building,
-                     std::vector<game::ResourceInfo> placed) {
+                     std::vector<game::ResourceInfo> placed, game::MapType map) {
     game::RepairableBuildingData& repair =
-        player.mapsData[game::MapType::CampHub].repairableBuildingsData.emplace_back();
+        player.mapsData[map].repairableBuildingsData.emplace_back();
     repair.buildingId = building;
     repair.isInProgress = true;
     repair.actionData = game::ActionData{};

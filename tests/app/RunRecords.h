@@ -20,9 +20,11 @@ namespace app_test {
 // A camp player past the garage door, so the expedition map is open.
 game::GameSaveDataV2 PastGaragePlayer();
 
-// A camp repair of `building` started long ago with `placed` put in, so it has run out.
+// A repair of `building` on that hub map started long ago with `placed` put in, so it has run
+// out.
 void AddRunOutRepair(game::GameSaveDataV2& player, const std::string& building,
-                     std::vector<game::ResourceInfo> placed);
+                     std::vector<game::ResourceInfo> placed,
+                     game::MapType map = game::MapType::CampHub);
 
 // Of each zone, its first `levels` levels completed.
 game::ExpeditionsSaveData CompletedLevels(

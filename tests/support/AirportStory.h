@@ -29,9 +29,10 @@ inline constexpr const char* kFlyToIslandObjective = "941dc377-e480-4c5a-9f6e-93
 inline constexpr const char* kCourierNpc = "a56359b3-2938-497c-ba16-dc57c23fab49";
 
 inline std::vector<std::string> AllSteps() {
-    return {kTerminalObjective,      kFindCourierObjective,    kCourierZombiesObjective,
-            kCourierRescueObjective, kCourierBagsObjective,    kMapPiecesObjective,
-            kPilotMapObjective,      kTalkToScientistObjective};
+    return {kTerminalObjective,      kFindCourierObjective,     kCourierZombiesObjective,
+            kCourierRescueObjective, kCourierBagsObjective,     kMapPiecesObjective,
+            kPilotMapObjective,      kTalkToScientistObjective, kPlaneWingObjective,
+            kFlyToIslandObjective};
 }
 
 // Every step listed before the given one, in order: what a save holds done to start there.

@@ -155,7 +155,7 @@ TEST_F(CampAirportRoad, TheMapButtonsTripLoadsTheAirport) {
     button.ForceClick();
     session->RunUntil([] { return false; }, 10, kFrame);
     ASSERT_TRUE(map->IsActive()) << "the press opens the map";
-    ASSERT_EQ(map->HubWidgets().size(), 2U) << "the camp and the airport";
+    ASSERT_EQ(map->HubWidgets().size(), 3U) << "the camp, the airport and the island";
     ExpeditionMapHubWidget& airport = *map->HubWidgets()[1];
     ASSERT_NE(airport.GetMapConfig(), nullptr);
     EXPECT_EQ(airport.GetMapConfig()->mapType, MapType::AirportHub);

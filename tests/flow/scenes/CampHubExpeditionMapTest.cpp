@@ -132,15 +132,17 @@ protected:
 };
 
 // The camp's map shows its own hub and its three zones, then the airport's hub, spaced as the
-// third map; the hidden maps have none.
+// third map, and above it the island's; the hidden maps have none.
 TEST_F(CampHubExpeditionMap, LaysOutTheShippedMapsAndJumpsToTheZoneToPlayWithTimePaused) {
     StartInCamp();
 
-    ASSERT_EQ(map->HubWidgets().size(), 2U);
+    ASSERT_EQ(map->HubWidgets().size(), 3U);
     EXPECT_EQ(map->HubWidgets()[0]->GetRectTransform()->AnchoredPosition(),
               engine::Vector2(0.0F, 630.0F));
     EXPECT_EQ(map->HubWidgets()[1]->GetRectTransform()->AnchoredPosition(),
               engine::Vector2(0.0F, 2298.0F + 506.0F + 150.0F));
+    EXPECT_EQ(map->HubWidgets()[2]->GetRectTransform()->AnchoredPosition(),
+              engine::Vector2(0.0F, 2298.0F + 506.0F + 806.0F + 2 * 150.0F + 150.0F));
     const std::vector<std::pair<Zone, engine::Vector2>> zones = {
         {Zone::VacationDistrict, {-200.0F, 1286.0F}},
         {Zone::ShoppingMall, {200.0F, 1792.0F}},
@@ -150,7 +152,7 @@ TEST_F(CampHubExpeditionMap, LaysOutTheShippedMapsAndJumpsToTheZoneToPlayWithTim
     for (const auto& [zone, position] : zones) {
         EXPECT_EQ(Node(zone).GetRectTransform()->AnchoredPosition(), position) << EnumText(zone);
     }
-    EXPECT_FLOAT_EQ(map->content->SizeDelta().y, 260.0F + 2 * 656.0F + 3 * 506.0F + 1286.0F);
+    EXPECT_FLOAT_EQ(map->content->SizeDelta().y, 260.0F + 3 * 656.0F + 3 * 506.0F + 1286.0F);
 
     OpenMap();
 
