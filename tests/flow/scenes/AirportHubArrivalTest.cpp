@@ -61,17 +61,6 @@ protected:
         ICameraBehaviour* camera = ICameraBehaviour::Instance();
         return camera != nullptr ? camera->CachedFollowTarget() : nullptr;
     }
-    // The scene's errors, one line each; the test's server serves no remote configuration.
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::LogEntry& entry : log.Entries()) {
-            const bool offline = entry.message.find("remote config") != std::string::npos;
-            if (entry.level == engine::LogLevel::Error && !offline) {
-                errors += entry.message + "\n";
-            }
-        }
-        return errors;
-    }
 };
 
 TEST_F(AirportHubArrival, UntilTheTerminalStepIsDoneTheTruckDrivesInAndSetsThePlayerDownBesideIt) {
@@ -100,7 +89,7 @@ TEST_F(AirportHubArrival, UntilTheTerminalStepIsDoneTheTruckDrivesInAndSetsThePl
     ASSERT_NE(panel, nullptr);
     Frames(60);
     EXPECT_EQ(panel->currentObjectiveTitle->GetText(), "Go to the terminal");
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(ErrorsBesideTheOfflineConfig(), "");
 }
 
 // Walking up to the doors is the step: it starts the invasion and opens the terminal's part of

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/audio/SoundEventLibrary.h"
+#include "engine/core/Log.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
@@ -157,6 +158,17 @@ int HubStage::Played(const std::string& key) {
     return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const auto& r) {
         return r.action == engine::SoundRecord::Action::Play && r.key == key;
     }));
+}
+
+std::string HubStage::ErrorsBesideTheOfflineConfig() const {
+    std::string errors;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        const bool offline = entry.message.find("remote config") != std::string::npos;
+        if (entry.level == engine::LogLevel::Error && !offline) {
+            errors += entry.message + "\n";
+        }
+    }
+    return errors;
 }
 
 }  // namespace game::session_test

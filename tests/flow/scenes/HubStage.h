@@ -81,6 +81,9 @@ protected:
     void StoreEveryRecord();
     // How often the sound event of that key started.
     int Played(const std::string& key);
+    // The scene's errors, one line each, but the session's own: its server serves no remote
+    // configuration.
+    std::string ErrorsBesideTheOfflineConfig() const;
 
     PlayerBehaviour* player = nullptr;
 

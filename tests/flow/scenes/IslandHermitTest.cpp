@@ -121,17 +121,6 @@ protected:
             Frames(2);
         }
     }
-    // The scene's errors, one line each; the test's server serves no remote configuration.
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::LogEntry& entry : log.Entries()) {
-            const bool offline = entry.message.find("remote config") != std::string::npos;
-            if (entry.level == engine::LogLevel::Error && !offline) {
-                errors += entry.message + "\n";
-            }
-        }
-        return errors;
-    }
 };
 
 // Before the island is looked around he keeps by his hut's door, his script not begun, with
@@ -144,7 +133,7 @@ TEST_F(IslandHermit, KeepsByHisHutWithNothingToSayUntilTheIslandIsLookedAround) 
     EXPECT_EQ(Element("OnTheBeach").CurrentState(), NpcSequenceState::NotActive);
     EXPECT_EQ(Element("AtHisHut").CurrentState(), NpcSequenceState::NotActive);
     EXPECT_EQ(Bubble(), nullptr);
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(ErrorsBesideTheOfflineConfig(), "");
 }
 
 // Looked around, the panel asks to talk to him and he comes down to his beach spot, idles there
@@ -193,7 +182,7 @@ TEST_F(IslandHermit, AtHisBeachSpotHisBubbleReadsThroughTheTalkStep) {
         Project<ISaveDataService>().GetCurrentMapData().completedObjectives;
     EXPECT_NE(std::find(saved.begin(), saved.end(), kTalkToHermit), saved.end())
         << "recorded with the island";
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(ErrorsBesideTheOfflineConfig(), "");
 }
 
 // Talked to, he vanishes from the beach in one puff and shows up in another short of his hut,
@@ -226,7 +215,7 @@ TEST_F(IslandHermit, TalkedToHeVanishesInAPuffAndWalksToHisHutsDoorForGood) {
     EXPECT_EQ(Element("OnTheBeach").CurrentState(), NpcSequenceState::NotActive);
     EXPECT_FALSE(PuffShown("VanishPuff"));
     EXPECT_FALSE(PuffShown("ReappearPuff"));
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(ErrorsBesideTheOfflineConfig(), "");
 }
 
 }  // namespace

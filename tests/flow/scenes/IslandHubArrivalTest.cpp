@@ -61,17 +61,6 @@ protected:
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(camera->CachedFollowTarget(), placed->transform()) << "the camera follows";
     }
-    // The scene's errors, one line each; the test's server serves no remote configuration.
-    std::string Errors() const {
-        std::string errors;
-        for (const engine::LogEntry& entry : log.Entries()) {
-            const bool offline = entry.message.find("remote config") != std::string::npos;
-            if (entry.level == engine::LogLevel::Error && !offline) {
-                errors += entry.message + "\n";
-            }
-        }
-        return errors;
-    }
 };
 
 // The first visit: the plane's landing plays with the input off, is stored as watched at once,
@@ -96,7 +85,7 @@ TEST_F(IslandHubArrival, TheFirstVisitPlaysTheLandingThenSetsThePlayerDownByTheP
     ASSERT_NE(panel, nullptr);
     Frames(60);
     EXPECT_EQ(panel->currentObjectiveTitle->GetText(), "Look around the island");
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(ErrorsBesideTheOfflineConfig(), "");
 }
 
 // Leaving while the plane lands and coming back: the landing was watched, the player is placed
@@ -131,7 +120,7 @@ TEST_P(IslandHubReturn, ALandedPlayerIsPlacedAtOnceAtTheLatestSpot) {
     EXPECT_TRUE(Spawner().PlayerHasSpawned()) << "placed at once";
     ExpectPlayerAt(GetParam().spot);
     EXPECT_TRUE(Project<IInputService>().Enabled());
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(ErrorsBesideTheOfflineConfig(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, IslandHubReturn,
@@ -155,7 +144,7 @@ TEST_F(IslandHubArrival, WalkingTowardsTheBeachLooksAroundAndLaterVisitsStartThe
     ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
     EXPECT_TRUE(Spawner().PlayerHasSpawned()) << "no landing: the player is placed at once";
     ExpectPlayerAt("BeachSpawn");
-    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(ErrorsBesideTheOfflineConfig(), "");
 }
 
 // The HUD's map button opens the expedition map, whose camp and airport nodes lead back.
