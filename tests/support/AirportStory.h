@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "expeditions/bosses/ExpeditionBossTokensAnimation.h"
 #include "objectives/cinematics/AirportTerminalInvasionCinematic.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "tests/support/CampStoryEnd.h"
@@ -44,12 +45,15 @@ inline std::vector<std::string> StepsBefore(const std::string& step) {
 
 // A player past the camp's whole story who opened the road and travelled to the airport, where
 // the game starts. Anyone who reaches the airport is that far: short of the camp's garage door,
-// for one, the HUD's map button would open the map's unlock dialog over the whole screen.
+// for one, the HUD's map button would open the map's unlock dialog over the whole screen; and
+// having travelled by the map, the map's first showing of the bosses is over, which would
+// otherwise lock the map and scroll it to the boss's zone at its next opening.
 inline game::GameSaveDataV2 PlayerAtTheAirport() {
     game::GameSaveDataV2 record = camp_story_end::AlsoDone(
         camp_story_end::PlayerPastTheCoilWinder(),
         {camp_story_end::kAirportRoadObjective, camp_story_end::kTravelToAirportObjective});
     record.currentHub = game::MapType::AirportHub;
+    record.completedCheckpoints.emplace_back(game::ExpeditionBossTokensAnimation::kFirstBossOpen);
     return record;
 }
 

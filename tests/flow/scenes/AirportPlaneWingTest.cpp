@@ -230,7 +230,8 @@ TEST_F(AirportPlaneWing, TheMapButtonsFlightAsksForTheIsland) {
 
     ExpeditionMapDialog& map = Map();
     button.ForceClick();
-    Frames(10);
+    // Seconds, not a glance: nothing the opening plays later may scroll the island away.
+    Frames(180);
     ASSERT_TRUE(map.IsActive()) << "the press opens the map";
     ExpeditionMapHubWidget* island = IslandNode(map);
     ASSERT_NE(island, nullptr);
