@@ -33,9 +33,9 @@
 #include "persistence/records/Resource.h"
 #include "persistence/records/ResourceInfo.h"
 #include "tests/flow/composition/CompleteHubSave.h"
-#include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
 #include "tests/flow/scenes/NamedComponent.h"
+#include "tests/flow/scenes/StoryEndStage.h"
 #include "tests/support/AirportStory.h"
 #include "ui/dialogs/InfoText.h"
 #include "ui/dialogs/InformationalDialog.h"
@@ -50,22 +50,19 @@
 namespace game::airport_plane_wing {
 namespace {
 
-constexpr float kFrame = 1.0F / 60.0F;
 constexpr const char* kWingStep = airport_story::kPlaneWingObjective;
 constexpr const char* kFlightStep = airport_story::kFlyToIslandObjective;
 
 // The game against the local server's clock, as repairs run only online.
-class AirportPlaneWing : public session_test::ServerBackedSession {
+class AirportPlaneWing : public session_test::StoryEndStage {
 protected:
-    AirportPlaneWing() : ServerBackedSession("airport-plane-wing") {}
+    AirportPlaneWing() : StoryEndStage("airport-plane-wing") {}
 
     // A player at the airport with every airport step before that one done, holding that stock.
     void BootAtTheStep(const char* step, InventorySaveData stock) {
-        Boot();
         GameSaveDataV2 progress = airport_story::PlayerAtTheAirport();
         airport_story::CompleteSteps(progress, airport_story::StepsBefore(step));
-        ASSERT_TRUE(session->Host().Settings().Apply(StoryEndHubSave(progress, stock)).Ok());
-        RunToHub();
+        ASSERT_NO_FATAL_FAILURE(BootInto(progress, stock));
         ASSERT_EQ(session->ActiveSceneName(), "AirportHub");
     }
     RepairableBuildingBehaviour& Wing() {
@@ -116,21 +113,6 @@ protected:
         return island != nullptr ? island->AttachedInfoWidget() : nullptr;
     }
     IMapsService& Maps() { return Project<IZonesFacade>().MapsService(); }
-    Objective* Current() { return Project<IObjectiveSystem>().GetCurrentObjective(); }
-    bool Step(const std::function<bool()>& until, int frames = 600) {
-        return session->RunUntil(until, frames, kFrame);
-    }
-    void Frames(int count) {
-        session->RunUntil([] { return false; }, count, kFrame);
-    }
-    bool CurrentIs(const char* id) {
-        return Step([&] { return Current() != nullptr && Current()->Id() == id; });
-    }
-    static InventorySaveData Holding(std::vector<ResourceInfo> resources) {
-        InventorySaveData stock;
-        stock.collectedResources = std::move(resources);
-        return stock;
-    }
 };
 
 // Past the scientist the panel asks for the wing, which opens for its repair (20 Metal Parts and

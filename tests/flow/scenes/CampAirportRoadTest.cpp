@@ -26,8 +26,8 @@
 #include "persistence/records/ResourceInfo.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/DurableLocalSave.h"
-#include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/scenes/NamedComponent.h"
+#include "tests/flow/scenes/StoryEndStage.h"
 #include "tests/support/CampStoryEnd.h"
 #include "ui/hud/GameplayDialog.h"
 #include "world/triggers/PlayerProximityTrigger.h"
@@ -41,23 +41,20 @@
 namespace game::camp_airport_road {
 namespace {
 
-constexpr float kFrame = 1.0F / 60.0F;
 constexpr const char* kRoadStep = camp_story_end::kAirportRoadObjective;
 constexpr const char* kTravelStep = camp_story_end::kTravelToAirportObjective;
 
 // The game against the local server's clock, as repairs run only online.
-class CampAirportRoad : public session_test::ServerBackedSession {
+class CampAirportRoad : public session_test::StoryEndStage {
 protected:
-    CampAirportRoad() : ServerBackedSession("camp-airport-road") {}
+    CampAirportRoad() : StoryEndStage("camp-airport-road") {}
 
     // A camp player past the coil winder's repair (every shipped level won, the garage done),
     // with those steps after it done and holding that stock.
     void BootPastTheWinder(const std::vector<std::string>& alsoDone, InventorySaveData stock) {
-        Boot();
         const GameSaveDataV2 progress =
             camp_story_end::AlsoDone(camp_story_end::PlayerPastTheCoilWinder(), alsoDone);
-        ASSERT_TRUE(session->Host().Settings().Apply(StoryEndHubSave(progress, stock)).Ok());
-        RunToHub();
+        ASSERT_NO_FATAL_FAILURE(BootInto(progress, stock));
     }
     RepairableBuildingBehaviour& Gate() {
         auto* gate =
@@ -75,18 +72,6 @@ protected:
         return *shown.front();
     }
     IMapsService& Maps() { return Project<IZonesFacade>().MapsService(); }
-    Objective* Current() { return Project<IObjectiveSystem>().GetCurrentObjective(); }
-    bool Step(const std::function<bool()>& until, int frames = 600) {
-        return session->RunUntil(until, frames, kFrame);
-    }
-    bool CurrentIs(const char* id) {
-        return Step([&] { return Current() != nullptr && Current()->Id() == id; });
-    }
-    static InventorySaveData Holding(std::vector<ResourceInfo> resources) {
-        InventorySaveData stock;
-        stock.collectedResources = std::move(resources);
-        return stock;
-    }
 };
 
 // Past the winder the panel asks for the road to the airport, whose gate opens for its repair
@@ -153,7 +138,7 @@ TEST_F(CampAirportRoad, TheMapButtonsTripLoadsTheAirport) {
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(Step([&] { return map->IsInitialized(); }));
     button.ForceClick();
-    session->RunUntil([] { return false; }, 10, kFrame);
+    Frames(10);
     ASSERT_TRUE(map->IsActive()) << "the press opens the map";
     ASSERT_EQ(map->HubWidgets().size(), 3U) << "the camp, the airport and the island";
     ExpeditionMapHubWidget& airport = *map->HubWidgets()[1];

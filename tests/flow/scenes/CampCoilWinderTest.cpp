@@ -26,10 +26,10 @@
 #include "persistence/records/ResourceInfo.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/DurableLocalSave.h"
-#include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
 #include "tests/flow/scenes/NamedComponent.h"
 #include "tests/flow/scenes/SceneConverters.h"
+#include "tests/flow/scenes/StoryEndStage.h"
 #include "tests/support/CampStoryEnd.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 
@@ -41,23 +41,20 @@
 namespace game::camp_coil_winder {
 namespace {
 
-constexpr float kFrame = 1.0F / 60.0F;
 constexpr const char* kPlateStep = camp_story_end::kCoilWinderPlateObjective;
 constexpr const char* kRepairStep = camp_story_end::kCoilWinderObjective;
 
 // The game against the local server's clock, as repairs and converter widgets run only online.
-class CampCoilWinder : public session_test::ServerBackedSession {
+class CampCoilWinder : public session_test::StoryEndStage {
 protected:
-    CampCoilWinder() : ServerBackedSession("camp-coil-winder") {}
+    CampCoilWinder() : StoryEndStage("camp-coil-winder") {}
 
     // A camp player past the camp's rebuild and its look at the map (every shipped level won,
     // the garage done), with those steps after them done and holding that stock.
     void BootPastTheMap(const std::vector<std::string>& alsoDone, InventorySaveData stock) {
-        Boot();
         const GameSaveDataV2 progress =
             camp_story_end::AlsoDone(camp_story_end::PlayerPastTheMap(), alsoDone);
-        ASSERT_TRUE(session->Host().Settings().Apply(StoryEndHubSave(progress, stock)).Ok());
-        RunToHub();
+        ASSERT_NO_FATAL_FAILURE(BootInto(progress, stock));
     }
     template <typename T>
     T* Named(const std::string& name) {
@@ -88,16 +85,6 @@ protected:
     int Held(const std::string& key) {
         const Resource* held = Project<IInventory>().GetResource(key);
         return held != nullptr ? held->Amount() : 0;
-    }
-    Objective* Current() { return Project<IObjectiveSystem>().GetCurrentObjective(); }
-    bool Step(const std::function<bool()>& until) { return session->RunUntil(until, 600, kFrame); }
-    bool CurrentIs(const char* id) {
-        return Step([&] { return Current() != nullptr && Current()->Id() == id; });
-    }
-    static InventorySaveData Holding(std::vector<ResourceInfo> resources) {
-        InventorySaveData stock;
-        stock.collectedResources = std::move(resources);
-        return stock;
     }
 };
 
@@ -178,7 +165,7 @@ TEST_F(CampCoilWinder, ACourierBatchShowsOverTheWinderOnlyOnceItWorks) {
     winder.PlaceResources("Electronic parts", nullptr, {});
     Coil().Convert(1.0F);
     ASSERT_TRUE(Coil().InProgress());
-    session->RunUntil([] { return false; }, 120, kFrame);
+    Frames(120);
     EXPECT_EQ(WinderConverter().Widget(), nullptr);
 
     winder.StartAction();
