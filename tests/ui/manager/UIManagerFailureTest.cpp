@@ -24,6 +24,23 @@ TEST_F(UIManagerFailureTest, ATypeWithoutATableRowFailsWithTheTablesError) {
     EXPECT_NE(FailureOf(again), "");
 }
 
+// A row without a template is a dialog the scene must place: the failure says so, by name,
+// and no load of an empty address is tried.
+TEST_F(UIManagerFailureTest, AnUnplacedDialogWithoutATemplateFailsNamingItsType) {
+    engine::Task<Kind<5>*> task = manager->GetDialogAsync<Kind<5>>();
+    Settle(task);
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_EQ(FailureOf(task), "[UIManager] " + engine::TypeName<Kind<5>>() +
+                                   " is not placed in this scene and has no template address");
+    EXPECT_TRUE(factory.calls.empty());
+    EXPECT_FALSE(manager->HasDialog<Kind<5>>());
+
+    // Nothing stays pending: a later request fails the same way.
+    engine::Task<Kind<5>*> again = manager->GetDialogAsync<Kind<5>>();
+    Settle(again);
+    EXPECT_EQ(FailureOf(again), FailureOf(task));
+}
+
 TEST_F(UIManagerFailureTest, AFailedCreationIsNotRegisteredAndTheWaitingRequestRetries) {
     factory.failures = 1;
     engine::Task<Kind<2>*> failing = manager->GetDialogAsync<Kind<2>>();
