@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ struct Hub {
     std::string scene;
     std::function<void(GameSaveDataV2&)> player;
 };
+
+void PrintTo(const Hub& hub, std::ostream* out) {
+    *out << hub.scene;
+}
 
 class HubDialogs : public session_test::HubStage, public ::testing::WithParamInterface<Hub> {
 protected:

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tasks/Cancellation.h"
 #include "tests/ui/manager/UIManagerFixture.h"
 
@@ -30,8 +32,9 @@ TEST_F(UIManagerFailureTest, AnUnplacedDialogWithoutATemplateFailsNamingItsType)
     engine::Task<Kind<5>*> task = manager->GetDialogAsync<Kind<5>>();
     Settle(task);
     EXPECT_TRUE(task.IsFaulted());
-    EXPECT_EQ(FailureOf(task), "[UIManager] " + engine::TypeName<Kind<5>>() +
-                                   " is not placed in this scene and has no template address");
+    EXPECT_EQ(FailureOf(task),
+              "[UIManager] " + engine::TypeName<Kind<5>>() + " is not placed in scene " +
+                  manager->gameObject()->GetScene()->Name() + " and has no template address");
     EXPECT_TRUE(factory.calls.empty());
     EXPECT_FALSE(manager->HasDialog<Kind<5>>());
 
