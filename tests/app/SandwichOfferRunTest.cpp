@@ -9,6 +9,7 @@
 #include "persistence/records/ShopSaveData.h"
 #include "tests/app/AshcampRun.h"
 #include "tests/app/RunRecords.h"
+#include "tests/support/IslandStory.h"
 
 namespace sandwich_offer_run {
 
@@ -107,6 +108,19 @@ TEST(SandwichOfferRun, TheFirstMoveShowsTheLadderOncePerWindowAndAStepIsBought) 
     const auto fresh = save.StoredRecord<game::ShopSaveData>();
     EXPECT_EQ(Bought(fresh, kFirstStep), 0);
     EXPECT_EQ(fresh.sandwichOfferData.lastOfferTypeOrderIndex, 1);
+}
+
+// On the island, as in the camp, the first move on a day the window runs shows the ladder: the
+// island places the reward dialog its layout asks for, so the run logs no error.
+TEST(SandwichOfferRun, TheFirstMoveOnTheIslandShowsTheLadderWithoutAnError) {
+    SaveFolder save;
+    save.StoreRecord(island_story::PlayerAtTheIsland(true));
+
+    const RunResult run = RunAshcamp(save, 300, {}, kMoveScript, {}, ClockOffsetTo(kWednesdayNoon));
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_TRUE(run.errors.empty()) << run.log;
+    EXPECT_EQ(Opened(run, "SandwichOfferDialog"), 1) << run.log;
 }
 
 }  // namespace sandwich_offer_run

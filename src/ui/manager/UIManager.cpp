@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tasks/Waits.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -410,6 +411,11 @@ engine::Task<Dialog*> UIManager::GetDialogAsync(DialogTypeId type,
     co_return created;
 }
 
+std::string UIManager::SceneName() const {
+    const engine::Scene* scene = gameObject()->GetScene();
+    return scene != nullptr ? "scene " + scene->Name() : "this scene";
+}
+
 engine::Task<Dialog*> UIManager::CreateDialog(DialogTypeId type, engine::CancellationToken token) {
     const engine::LifetimeWatch alive = Watch();
     getDialogRequests_.push_back(type.type);
@@ -417,6 +423,11 @@ engine::Task<Dialog*> UIManager::CreateDialog(DialogTypeId type, engine::Cancell
     Dialog* dialog = nullptr;
     try {
         const std::string address = uiInfo_->AddressOf(type.name);
+        // An empty address is a dialog the scene must place: the asset error would not say so.
+        if (address.empty()) {
+            throw std::runtime_error("[UIManager] " + type.name + " is not placed in " +
+                                     SceneName() + " and has no template address");
+        }
         IDialogsParent* parent = dialogsParent_.Get();
         if (parent == nullptr) {
             throw std::logic_error("[UIManager] " + Name() + " has no dialogs parent to create " +

@@ -138,6 +138,8 @@ private:
     void SetCanvasAlpha(float alpha, bool animate);
     bool IsRequested(std::type_index type) const;
     engine::Task<void> WaitForServiceInitialization(engine::CancellationToken token);
+    // For errors: the scene the manager's UI stands in.
+    std::string SceneName() const;
     // Creates, closes and registers the dialog; the pending entry goes whatever the outcome.
     engine::Task<Dialog*> CreateDialog(DialogTypeId type, engine::CancellationToken token);
 

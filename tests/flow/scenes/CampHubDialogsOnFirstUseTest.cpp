@@ -18,7 +18,7 @@
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogOnFirstUse.h"
 
-// The screens of the camp, the tutorial zone and the intro that wait for their first use, as
+// The screens of the hubs and the intro that wait for their first use, as
 // shipped: a boot to the camp's play builds none of them, each builds from its template in its
 // place, and all of them then stand in the UI element table's order among the scene's dialogs.
 // A broken dialog template fails here, though the scene itself loads without it.
@@ -140,6 +140,15 @@ TEST_F(CampHubDialogsOnFirstUse, TheTutorialZonesWaitingDialogsBuildInTableOrder
     ASSERT_NO_FATAL_FAILURE(BootToTheCamp());
     ASSERT_NO_FATAL_FAILURE(EnterHubScene("TutorialZone"));
     ExpectEveryWaitingDialogBuildsInTableOrder();
+}
+
+TEST_F(CampHubDialogsOnFirstUse, TheAirportsAndTheIslandsWaitingDialogsBuildInTableOrderToo) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheCamp());
+    for (const char* hub : {"AirportHub", "WendriksIslandHub"}) {
+        SCOPED_TRACE(hub);
+        ASSERT_NO_FATAL_FAILURE(EnterHubScene(hub));
+        ExpectEveryWaitingDialogBuildsInTableOrder();
+    }
 }
 
 TEST_F(CampHubDialogsOnFirstUse, TheIntrosWaitingDialogsBuildInTableOrderToo) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tasks/Cancellation.h"
 #include "tests/ui/manager/UIManagerFixture.h"
 
@@ -22,6 +24,24 @@ TEST_F(UIManagerFailureTest, ATypeWithoutATableRowFailsWithTheTablesError) {
     Settle(again);
     EXPECT_TRUE(again.IsFaulted());
     EXPECT_NE(FailureOf(again), "");
+}
+
+// A row without a template is a dialog the scene must place: the failure says so, by name,
+// and no load of an empty address is tried.
+TEST_F(UIManagerFailureTest, AnUnplacedDialogWithoutATemplateFailsNamingItsType) {
+    engine::Task<Kind<5>*> task = manager->GetDialogAsync<Kind<5>>();
+    Settle(task);
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_EQ(FailureOf(task),
+              "[UIManager] " + engine::TypeName<Kind<5>>() + " is not placed in scene " +
+                  manager->gameObject()->GetScene()->Name() + " and has no template address");
+    EXPECT_TRUE(factory.calls.empty());
+    EXPECT_FALSE(manager->HasDialog<Kind<5>>());
+
+    // Nothing stays pending: a later request fails the same way.
+    engine::Task<Kind<5>*> again = manager->GetDialogAsync<Kind<5>>();
+    Settle(again);
+    EXPECT_EQ(FailureOf(again), FailureOf(task));
 }
 
 TEST_F(UIManagerFailureTest, AFailedCreationIsNotRegisteredAndTheWaitingRequestRetries) {

@@ -21,6 +21,7 @@ void Describe(engine::Schema<Kind<5>>&) {}
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 constexpr const char* kFirstKind = "UIManagerFirstUseKind0";
 constexpr const char* kLastKind = "UIManagerFirstUseKind5";
@@ -180,13 +181,16 @@ TEST_F(UIManagerFirstUseTest, ADialogWhoseTemplateFailsIsLoggedAndLeftToTheFacto
                 ElementsAre("[DialogOnFirstUse] Kind0: \"Kind0Template\" gives no template"));
     EXPECT_FALSE(manager->HasDialog<Kind<0>>());
 
-    // Not shown, and not tried again: a request ends with the factory's failure, no wait.
+    // Not shown, and not tried again: with no template address a request fails at once, no
+    // wait and no load, naming the dialog.
     manager->OpenDialog<Kind<0>>();
     engine::Task<Kind<0>*> request = manager->OpenDialogAsync<Kind<0>>();
     Settle(request);
     EXPECT_TRUE(request.IsFaulted());
+    EXPECT_THAT(FailureOf(request),
+                HasSubstr(engine::TypeName<Kind<0>>() + " is not placed in scene"));
     EXPECT_EQ(templates.loads.size(), 1u);
-    EXPECT_EQ(factory.calls.size(), 1u);
+    EXPECT_TRUE(factory.calls.empty());
     EXPECT_FALSE(manager->AnyFullScreenDialogOpen());
 }
 
