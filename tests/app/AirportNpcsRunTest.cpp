@@ -40,12 +40,6 @@ int GasMasks(const SaveFolder& save) {
                                     "ZombieNestsGasMask");
 }
 
-const game::MapSaveData& Airport(const game::GameSaveDataV2& progress) {
-    const game::MapSaveData* map = progress.mapsData.Find(game::MapType::AirportHub);
-    static const game::MapSaveData none;
-    return map != nullptr ? *map : none;
-}
-
 // The guards stand at the airport's gate on watch and the scientist waits near the centre; the
 // player walks over, reads his bubble on and claims the gas masks, and he walks to his field
 // lab. The next start stands him there at once and gives nothing again.
@@ -64,7 +58,8 @@ TEST(AirportNpcsRun, TheGuardsStandAtTheGateAndTheScientistGivesHisGasMasksOnce)
     EXPECT_EQ(GasMasks(save), 3);
     const auto progress = save.StoredRecord<game::GameSaveDataV2>();
     EXPECT_THAT(progress.completedCheckpoints, Contains("SCIENTIST_REWARD_ITEM_GIVE"));
-    EXPECT_THAT(Airport(progress).completedObjectives, Contains(kTalkToScientist));
+    EXPECT_THAT(harvest_runs::MapData(progress, game::MapType::AirportHub).completedObjectives,
+                Contains(kTalkToScientist));
 
     const RunResult again = RunAshcamp(save, 300);
 

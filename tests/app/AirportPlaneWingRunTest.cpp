@@ -10,6 +10,7 @@
 #include "tests/app/AshcampRun.h"
 #include "tests/app/RunRecords.h"
 #include "tests/support/AirportStory.h"
+#include "tests/support/HarvestRuns.h"
 
 namespace airport_plane_wing_run {
 
@@ -25,12 +26,6 @@ using ::testing::Not;
 const std::filesystem::path kWingScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/AirportPlaneWing.input";
 constexpr const char* kWingStep = airport_story::kPlaneWingObjective;
-
-const game::MapSaveData& Airport(const game::GameSaveDataV2& progress) {
-    const game::MapSaveData* map = progress.mapsData.Find(game::MapType::AirportHub);
-    static const game::MapSaveData none;
-    return map != nullptr ? *map : none;
-}
 
 // Past the scientist, the wing's repair run out: the player walks over from the terminal and
 // claims it, which does the wing's step and unlocks the island; the panel asks for the flight,
@@ -63,7 +58,7 @@ TEST(AirportPlaneWingRun, TheWingsClaimUnlocksTheIslandAndTheFlightLandsThere) {
     ASSERT_FALSE(run.states.empty());
     EXPECT_EQ(run.states.back(), "HarvestingState") << run.log;
     const game::GameSaveDataV2 progress = save.StoredRecord<game::GameSaveDataV2>();
-    EXPECT_THAT(Airport(progress).completedObjectives,
+    EXPECT_THAT(harvest_runs::MapData(progress, game::MapType::AirportHub).completedObjectives,
                 IsSupersetOf({kWingStep, airport_story::kFlyToIslandObjective}));
     EXPECT_EQ(progress.currentHub, game::MapType::WendriksIslandHub);
     EXPECT_THAT(progress.completedCheckpoints,

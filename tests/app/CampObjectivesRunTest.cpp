@@ -10,6 +10,7 @@
 #include "tests/app/AshcampRun.h"
 #include "tests/app/CampPastToolUpgrade.h"
 #include "tests/support/CampObjectivesRuns.h"
+#include "tests/support/HarvestRuns.h"
 
 namespace {
 
@@ -41,12 +42,6 @@ int Wood(const game::InventorySaveData& inventory) {
         }
     }
     return 0;
-}
-
-const game::MapSaveData& CampHub(const game::GameSaveDataV2& progress) {
-    const game::MapSaveData* map = progress.mapsData.Find(game::MapType::CampHub);
-    static const game::MapSaveData none;
-    return map != nullptr ? *map : none;
 }
 
 const game::RepairableBuildingData* Building(const game::MapSaveData& map, const std::string& id) {
@@ -104,8 +99,10 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
     EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 3"), 0);
 
     const auto progress = save.StoredRecord<game::GameSaveDataV2>();
-    EXPECT_THAT(CampHub(progress).completedObjectives, Contains(kDoorObjective).Times(1));
-    const game::RepairableBuildingData* door = Building(CampHub(progress), kGarageDoor);
+    EXPECT_THAT(harvest_runs::CampHub(progress).completedObjectives,
+                Contains(kDoorObjective).Times(1));
+    const game::RepairableBuildingData* door =
+        Building(harvest_runs::CampHub(progress), kGarageDoor);
     ASSERT_NE(door, nullptr);
     ASSERT_TRUE(door->actionData);
     EXPECT_TRUE(door->actionData->isCompleted);
@@ -150,9 +147,10 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
     EXPECT_THAT(quiet.unlockedChunks, ::testing::IsEmpty());
     EXPECT_THAT(quiet.log, ::testing::Not(HasSubstr("Level Event Completed")));
     const auto kept = save.StoredRecord<game::GameSaveDataV2>();
-    EXPECT_THAT(CampHub(kept).completedObjectives, Contains(kDoorObjective).Times(1));
-    EXPECT_THAT(CampHub(kept).completedObjectives, Contains(kToolObjective).Times(1));
-    const game::RepairableBuildingData* keptDoor = Building(CampHub(kept), kGarageDoor);
+    EXPECT_THAT(harvest_runs::CampHub(kept).completedObjectives, Contains(kDoorObjective).Times(1));
+    EXPECT_THAT(harvest_runs::CampHub(kept).completedObjectives, Contains(kToolObjective).Times(1));
+    const game::RepairableBuildingData* keptDoor =
+        Building(harvest_runs::CampHub(kept), kGarageDoor);
     ASSERT_NE(keptDoor, nullptr);
     ASSERT_TRUE(keptDoor->actionData);
     EXPECT_TRUE(keptDoor->actionData->isCompleted);

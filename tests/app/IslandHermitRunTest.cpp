@@ -6,6 +6,7 @@
 
 #include "persistence/records/GameSaveDataV2.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/support/HarvestRuns.h"
 #include "tests/support/IslandStory.h"
 
 namespace island_hermit_run {
@@ -23,12 +24,6 @@ const std::filesystem::path kTalkScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/IslandHermitTalk.input";
 constexpr const char* kBubbleButton =
     "UI/Dialogs/WorldSpaceDialog/FloatingInfos/SpeechBubble/Holder/Content/Button";
-
-const game::MapSaveData& Island(const game::GameSaveDataV2& progress) {
-    const game::MapSaveData* map = progress.mapsData.Find(game::MapType::WendriksIslandHub);
-    static const game::MapSaveData none;
-    return map != nullptr ? *map : none;
-}
 
 // A player who landed on the island and looked around starts by the beach; the hermit comes
 // down from his hut to his beach spot, the player walks over and reads his bubble through, each
@@ -53,7 +48,9 @@ TEST(IslandHermitRun, TheHermitsTalkIsTheIslandsSecondStepAndSendsHimToHisHut) {
     EXPECT_THAT(talked.npcs, Contains("Hermit OnTheBeach Completed at 25.5 12.5"))
         << "he shows up at the second puff" << talked.log;
     EXPECT_THAT(talked.npcs, Contains(StartsWith("Hermit AtHisHut Idle at 27."))) << talked.log;
-    EXPECT_THAT(Island(save.StoredRecord<game::GameSaveDataV2>()).completedObjectives,
+    EXPECT_THAT(harvest_runs::MapData(save.StoredRecord<game::GameSaveDataV2>(),
+                                      game::MapType::WendriksIslandHub)
+                    .completedObjectives,
                 Contains(kTalkToHermit));
 
     const RunResult again = RunAshcamp(save, 300);

@@ -59,10 +59,16 @@ inline game::GameSaveDataV2 CampStoryPlayerPastTheEnhancerStep() {
     return record;
 }
 
-inline const game::MapSaveData& CampHub(const game::GameSaveDataV2& progress) {
-    const game::MapSaveData* map = progress.mapsData.Find(game::MapType::CampHub);
+// What the save holds of that map, or an empty record when it holds nothing of it.
+inline const game::MapSaveData& MapData(const game::GameSaveDataV2& progress,
+                                        game::MapType mapType) {
+    const game::MapSaveData* map = progress.mapsData.Find(mapType);
     static const game::MapSaveData none;
     return map != nullptr ? *map : none;
+}
+
+inline const game::MapSaveData& CampHub(const game::GameSaveDataV2& progress) {
+    return MapData(progress, game::MapType::CampHub);
 }
 
 inline bool Destroyed(const game::MapSaveData& map, const std::string& guid) {
