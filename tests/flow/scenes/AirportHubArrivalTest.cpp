@@ -3,16 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "config/records/MapConfig.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/Text.h"
-#include "expeditions/map/ExpeditionMapDialog.h"
-#include "expeditions/map/ExpeditionMapHubInfoWidget.h"
-#include "expeditions/map/ExpeditionMapHubWidget.h"
-#include "expeditions/map/buttons/ExpeditionMapButton.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
-#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/player/IPlayerSpawnerService.h"
 #include "foundation/scenes/ISceneService.h"
@@ -25,7 +19,7 @@
 #include "tests/flow/scenes/HubStage.h"
 #include "tests/flow/scenes/LandedPlayer.h"
 #include "tests/support/AirportStory.h"
-#include "ui/hud/GameplayDialog.h"
+#include "ui/core/Button.h"
 #include "ui/hud/OverlayDialog.h"
 #include "ui/hud/PauseDialog.h"
 #include "ui/input/IInputService.h"
@@ -137,39 +131,7 @@ TEST_F(AirportHubArrival, TheHudsMapButtonOpensTheMapWhoseCampNodeTravelsBack) {
     pause->Close();
     Frames(10);
 
-    auto* hud = SceneUi().GetDialog<GameplayDialog>();
-    ASSERT_NE(hud, nullptr);
-    const auto shown = hud->gameObject()->GetComponentsInChildren<ExpeditionMapButton>(false);
-    ASSERT_EQ(shown.size(), 1U) << "a hub shows the map button";
-    auto* map = SceneUi().GetDialog<ExpeditionMapDialog>();
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(session->RunUntil([&] { return map->IsInitialized(); }, 120, kFrame));
-    shown.front()->ForceClick();
-    Frames(5);
-    ASSERT_TRUE(map->IsActive());
-
-    ExpeditionMapHubWidget* camp = nullptr;
-    for (const auto& hub : map->HubWidgets()) {
-        if (hub && hub->GetMapConfig() != nullptr &&
-            hub->GetMapConfig()->mapType == MapType::CampHub) {
-            camp = hub.Get();
-        }
-    }
-    ASSERT_NE(camp, nullptr) << "the camp's node";
-    map->ScrollTo(MapType::CampHub);
-    Frames(10);
-    ExpeditionMapHubInfoWidget* panel = camp->AttachedInfoWidget();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->title->GetText(), "Camp");
-    EXPECT_TRUE(panel->enterHubContent->ActiveSelf()) << "another hub, open to enter";
-    panel->OnEnterClicked();
-    ASSERT_TRUE(session->RunUntil(
-        [&] {
-            return Project<ISceneService>().GetCurrentSceneName() == "CampHub" &&
-                   session->ActiveStateName() == "HarvestingState";
-        },
-        60 * 10, kFrame));
-    EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->currentHub, MapType::CampHub);
+    ASSERT_NO_FATAL_FAILURE(TravelByTheHudMapTo(MapType::CampHub, "Camp", "CampHub"));
 }
 
 }  // namespace

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <memory>
 
+#include "config/records/MapConfig.h"
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/ExpeditionMapHubInfoWidget.h"
+#include "expeditions/map/ExpeditionMapHubWidget.h"
+#include "expeditions/map/buttons/ExpeditionMapButton.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/states/IGameStateMachine.h"
@@ -18,6 +24,7 @@
 #include "tests/flow/composition/DurableLocalSave.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
 #include "ui/core/Button.h"
+#include "ui/hud/GameplayDialog.h"
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupKinds.h"
 #include "world/triggers/DefendZone.h"
@@ -169,6 +176,42 @@ std::string HubStage::ErrorsBesideTheOfflineConfig() const {
         }
     }
     return errors;
+}
+
+void HubStage::TravelByTheHudMapTo(MapType hub, const std::string& title,
+                                   const std::string& scene) {
+    auto* hud = SceneUi().GetDialog<GameplayDialog>();
+    ASSERT_NE(hud, nullptr);
+    const auto shown = hud->gameObject()->GetComponentsInChildren<ExpeditionMapButton>(false);
+    ASSERT_EQ(shown.size(), 1U) << "a hub shows the map button";
+    auto* map = SceneUi().GetDialog<ExpeditionMapDialog>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return map->IsInitialized(); }, 120, kFrame));
+    shown.front()->ForceClick();
+    Frames(5);
+    ASSERT_TRUE(map->IsActive());
+
+    ExpeditionMapHubWidget* node = nullptr;
+    for (const auto& widget : map->HubWidgets()) {
+        if (widget && widget->GetMapConfig() != nullptr && widget->GetMapConfig()->mapType == hub) {
+            node = widget.Get();
+        }
+    }
+    ASSERT_NE(node, nullptr) << title << "'s node";
+    map->ScrollTo(hub);
+    Frames(10);
+    ExpeditionMapHubInfoWidget* panel = node->AttachedInfoWidget();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->title->GetText(), title);
+    EXPECT_TRUE(panel->enterHubContent->ActiveSelf()) << "another hub, open to enter";
+    panel->OnEnterClicked();
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            return Project<ISceneService>().GetCurrentSceneName() == scene &&
+                   session->ActiveStateName() == "HarvestingState";
+        },
+        60 * 10, kFrame));
+    EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->currentHub, hub);
 }
 
 }  // namespace game::session_test

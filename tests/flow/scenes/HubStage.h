@@ -84,6 +84,9 @@ protected:
     // The scene's errors, one line each, but the session's own: its server serves no remote
     // configuration.
     std::string ErrorsBesideTheOfflineConfig() const;
+    // As a player travels to another hub: the HUD's map button opens the expedition map, the
+    // hub's node, titled so, offers its enter button, whose press lands in that hub's play.
+    void TravelByTheHudMapTo(MapType hub, const std::string& title, const std::string& scene);
 
     PlayerBehaviour* player = nullptr;
 

@@ -4,15 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "config/records/MapConfig.h"
 #include "engine/ui/Text.h"
-#include "expeditions/map/ExpeditionMapDialog.h"
-#include "expeditions/map/ExpeditionMapHubInfoWidget.h"
-#include "expeditions/map/ExpeditionMapHubWidget.h"
-#include "expeditions/map/buttons/ExpeditionMapButton.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
-#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/player/IPlayerSpawnerService.h"
 #include "foundation/scenes/ISceneService.h"
@@ -26,7 +20,6 @@
 #include "tests/flow/scenes/LandedPlayer.h"
 #include "tests/support/IslandStory.h"
 #include "ui/dialogs/FadeDialog.h"
-#include "ui/hud/GameplayDialog.h"
 #include "ui/input/IInputService.h"
 
 namespace game {
@@ -162,38 +155,7 @@ TEST_P(IslandHubWayBack, TheHudsMapButtonOpensTheMapWhoseNodeTravelsThere) {
     const WayBack& way = GetParam();
     ASSERT_NO_FATAL_FAILURE(ArriveAtIsland(true, {kLookAroundStep}));
     Frames(30);
-    auto* hud = SceneUi().GetDialog<GameplayDialog>();
-    ASSERT_NE(hud, nullptr);
-    const auto shown = hud->gameObject()->GetComponentsInChildren<ExpeditionMapButton>(false);
-    ASSERT_EQ(shown.size(), 1U) << "the island's HUD shows the map button";
-    auto* map = SceneUi().GetDialog<ExpeditionMapDialog>();
-    ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(session->RunUntil([&] { return map->IsInitialized(); }, 120, kFrame));
-    shown.front()->ForceClick();
-    Frames(5);
-    ASSERT_TRUE(map->IsActive());
-
-    ExpeditionMapHubWidget* node = nullptr;
-    for (const auto& hub : map->HubWidgets()) {
-        if (hub && hub->GetMapConfig() != nullptr && hub->GetMapConfig()->mapType == way.hub) {
-            node = hub.Get();
-        }
-    }
-    ASSERT_NE(node, nullptr);
-    map->ScrollTo(way.hub);
-    Frames(10);
-    ExpeditionMapHubInfoWidget* info = node->AttachedInfoWidget();
-    ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->title->GetText(), way.title);
-    EXPECT_TRUE(info->enterHubContent->ActiveSelf()) << "another hub, open to enter";
-    info->OnEnterClicked();
-    ASSERT_TRUE(session->RunUntil(
-        [&] {
-            return Project<ISceneService>().GetCurrentSceneName() == way.scene &&
-                   session->ActiveStateName() == "HarvestingState";
-        },
-        60 * 10, kFrame));
-    EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->currentHub, way.hub);
+    ASSERT_NO_FATAL_FAILURE(TravelByTheHudMapTo(way.hub, way.title, way.scene));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hubs, IslandHubWayBack,
