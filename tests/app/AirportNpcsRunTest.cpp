@@ -23,8 +23,6 @@ using ::testing::StartsWith;
 constexpr const char* kTalkToScientist = airport_story::kTalkToScientistObjective;
 const std::filesystem::path kTalkScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/AirportScientist.input";
-constexpr const char* kBubbleButton =
-    "UI/Dialogs/WorldSpaceDialog/FloatingInfos/SpeechBubble/Holder/Content/Button";
 
 // A player at the airport who went through its story up to the scientist's step, the terminal's
 // invasion watched. (Short of the camp's story, the map's unlock dialog would take every tap
@@ -53,7 +51,9 @@ TEST(AirportNpcsRun, TheGuardsStandAtTheGateAndTheScientistGivesHisGasMasksOnce)
     EXPECT_THAT(talked.npcs, Contains("Guard OnWatch Idle at -16.5 -16.5")) << talked.log;
     EXPECT_THAT(talked.npcs, Contains("Guard OnWatch Idle at -11.5 -16.5")) << talked.log;
     EXPECT_THAT(talked.npcs, Contains("Scientist Greeting Idle at -6.5 4.5")) << talked.log;
-    EXPECT_THAT(talked.taps, ElementsAre(kBubbleButton, kBubbleButton)) << talked.log;
+    EXPECT_THAT(talked.taps,
+                ElementsAre(app_test::kSpeechBubbleButton, app_test::kSpeechBubbleButton))
+        << talked.log;
     EXPECT_THAT(talked.npcs, Contains(StartsWith("Scientist AtWork Idle at -9."))) << talked.log;
     EXPECT_EQ(GasMasks(save), 3);
     const auto progress = save.StoredRecord<game::GameSaveDataV2>();

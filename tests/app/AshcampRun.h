@@ -20,6 +20,10 @@
 
 namespace app_test {
 
+// The button of the speech bubble shown over an NPC, as the app prints a tap on it.
+inline constexpr const char* kSpeechBubbleButton =
+    "UI/Dialogs/WorldSpaceDialog/FloatingInfos/SpeechBubble/Holder/Content/Button";
+
 // A player past the tutorial's driving, whose game starts in the camp.
 game::GameSaveDataV2 HubPlayer();
 

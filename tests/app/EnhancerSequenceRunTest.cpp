@@ -26,8 +26,6 @@ const std::filesystem::path kGeneratorScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/BunkerGenerator.input";
 const std::filesystem::path kGreetingScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/EnhancerGreeting.input";
-constexpr const char* kBubbleButton =
-    "UI/Dialogs/WorldSpaceDialog/FloatingInfos/SpeechBubble/Holder/Content/Button";
 // A walk ends within a step of the point; a start stands him on it.
 constexpr const char* kStandingAtTheBunker = "Enhancer Greeting Idle at 15.5 0.5";
 constexpr const char* kArrivedAtWork = "Enhancer AtWork Idle at 3.";
@@ -53,7 +51,9 @@ TEST(EnhancerSequenceRun, HeGreetsByTheLitBunkerGrantsHisPackOnceAndSetsUpAtHisP
 
     ASSERT_EQ(greeted.exitCode, 0) << greeted.log;
     EXPECT_TRUE(greeted.errors.empty()) << greeted.log;
-    EXPECT_THAT(greeted.taps, ElementsAre(kBubbleButton, kBubbleButton)) << greeted.log;
+    EXPECT_THAT(greeted.taps,
+                ElementsAre(app_test::kSpeechBubbleButton, app_test::kSpeechBubbleButton))
+        << greeted.log;
     EXPECT_THAT(greeted.npcs, Contains(kStandingAtTheBunker)) << greeted.log;
     EXPECT_THAT(greeted.npcs, Contains(StartsWith(kArrivedAtWork))) << greeted.log;
     EXPECT_EQ(CharmBooks(save), 5);

@@ -22,8 +22,6 @@ using ::testing::StartsWith;
 constexpr const char* kTalkToHermit = island_story::kTalkToHermitObjective;
 const std::filesystem::path kTalkScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/IslandHermitTalk.input";
-constexpr const char* kBubbleButton =
-    "UI/Dialogs/WorldSpaceDialog/FloatingInfos/SpeechBubble/Holder/Content/Button";
 
 // A player who landed on the island and looked around starts by the beach; the hermit comes
 // down from his hut to his beach spot, the player walks over and reads his bubble through, each
@@ -40,7 +38,9 @@ TEST(IslandHermitRun, TheHermitsTalkIsTheIslandsSecondStepAndSendsHimToHisHut) {
     ASSERT_EQ(talked.exitCode, 0) << talked.log;
     EXPECT_TRUE(talked.errors.empty()) << talked.log;
     EXPECT_THAT(talked.npcs, Contains(StartsWith("Hermit OnTheBeach Idle at 18."))) << talked.log;
-    EXPECT_THAT(talked.taps, ElementsAre(kBubbleButton, kBubbleButton, kBubbleButton))
+    EXPECT_THAT(talked.taps,
+                ElementsAre(app_test::kSpeechBubbleButton, app_test::kSpeechBubbleButton,
+                            app_test::kSpeechBubbleButton))
         << talked.log;
     EXPECT_THAT(talked.objectives, Contains("Talk to the hermit 0/3")) << talked.log;
     EXPECT_THAT(talked.objectives, Contains("Talk to the hermit 1/3")) << talked.log;
