@@ -92,6 +92,9 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
                               "UI/Dialogs/ClaimDialog/Claim",
                               "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));
     EXPECT_THAT(run.fight, Contains("dialog: FadeDialog opened")) << "the garage cinematic";
+    // The expeditions are locked: the travel panel's map button forces their unlock dialog,
+    // and the plain one it replaces forces nothing.
+    EXPECT_THAT(run.fight, Contains("dialog: FeatureUnlockDialog opened").Times(1));
     // The tutorial zone's level, behind this save, goes out first; the door's is the second.
     EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 1"), 1) << run.log;
     EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 2"), 1);

@@ -156,6 +156,20 @@ TEST_F(MapButtonRig, ALockedButtonForcesTheDialogOnceThenFliesInOnItsFirstClose)
     EXPECT_EQ(dialog.setups.size(), 1U);
 }
 
+// The camp's plain map button is hidden on its first frame once the travel panel takes its
+// place; only the panel's own button may then force the dialog.
+TEST_F(MapButtonRig, AButtonHiddenBeforeTheDelayEndsForcesNoDialog) {
+    ExpeditionMapButton& map = Make();
+    Frames(1);
+    map.gameObject()->SetActive(false);
+    Frames(60);
+    EXPECT_TRUE(dialog.setups.empty());
+
+    map.gameObject()->SetActive(true);
+    Frames(60);
+    EXPECT_TRUE(dialog.setups.empty()) << "the forced showing runs from the first frame only";
+}
+
 TEST_F(MapButtonRig, WithTheForceShowObjectiveDoneALockedButtonOnlyAnswersClicks) {
     objectives.done.insert(ExpeditionMapButton::kForceShowObjective);
     ExpeditionMapButton& map = Make();

@@ -131,7 +131,9 @@ void ExpeditionMapButton::OnDisable() {
 void ExpeditionMapButton::Start() {
     AppearingButton::Start();
     if (featureUnlocks_ != nullptr && !IsExpeditionsUnlocked()) {
-        ForceFirstShowing().Forget();
+        // A routine of the button's own, so a button hidden before the delay ends (the plain
+        // one that the travel panel replaces) forces nothing.
+        StartRoutine(ForceFirstShowing());
     }
 }
 
@@ -278,16 +280,13 @@ bool ExpeditionMapButton::IsForceShowDone() const {
     return completedObjectives_->IsObjectiveCompleted(kForceShowObjective);
 }
 
-engine::Task<void> ExpeditionMapButton::ForceFirstShowing() {
+engine::Routine ExpeditionMapButton::ForceFirstShowing() {
     if (IsForceShowDone()) {
         co_return;
     }
     SetShown(icon, false);
-    const engine::LifetimeWatch alive = Watch();
-    co_await engine::Delay(static_cast<double>(dialogShowDelay) / 1000.0);
-    if (!alive.Expired()) {
-        ShowFeatureUnlockDialog();
-    }
+    co_yield engine::WaitForSeconds(static_cast<double>(dialogShowDelay) / 1000.0);
+    ShowFeatureUnlockDialog();
 }
 
 void ExpeditionMapButton::FlyInAfterDialog() {

@@ -83,7 +83,7 @@ protected:
 private:
     engine::Task<void> RefreshVisuals();
     engine::Task<void> ShowBossFightVisuals();
-    engine::Task<void> ForceFirstShowing();
+    engine::Routine ForceFirstShowing();
     void ShowMap();
     void ShowFeatureUnlockDialog();
     void FlyInAfterDialog();
