@@ -28,6 +28,10 @@ inline constexpr const char* kPlaneWingObjective = "706c7ce8-8e94-4a10-bc1f-af63
 inline constexpr const char* kFlyToIslandObjective = "941dc377-e480-4c5a-9f6e-937353344669";
 
 inline constexpr const char* kCourierNpc = "a56359b3-2938-497c-ba16-dc57c23fab49";
+// The pilot's map pieces, by the ids the game records once they are picked up.
+inline const std::vector<std::string> kMapPieces{"01773f81-f908-4778-88b0-e342218e8f37",
+                                                 "7ee2f040-56e8-4492-86ed-1e1e19df9076",
+                                                 "4b0f5c77-2f1e-4a3d-9c61-8e2d7a5b3f90"};
 
 inline std::vector<std::string> AllSteps() {
     return {kTerminalObjective,      kFindCourierObjective,     kCourierZombiesObjective,
@@ -59,9 +63,10 @@ inline game::GameSaveDataV2 PlayerAtTheAirport() {
 
 // The record of a player who has done these airport steps, with what the game keeps beside
 // them: the terminal's invasion watched once the terminal step is done, the courier saved once
-// his rescue is.
+// his rescue is, the map pieces picked up once their step is.
 inline void CompleteSteps(game::GameSaveDataV2& record, const std::vector<std::string>& steps) {
-    record.mapsData[game::MapType::AirportHub].completedObjectives = steps;
+    game::MapSaveData& airport = record.mapsData[game::MapType::AirportHub];
+    airport.completedObjectives = steps;
     const auto done = [&steps](const char* step) {
         return std::find(steps.begin(), steps.end(), step) != steps.end();
     };
@@ -71,6 +76,10 @@ inline void CompleteSteps(game::GameSaveDataV2& record, const std::vector<std::s
     }
     if (done(kCourierRescueObjective)) {
         record.savedNpcs.emplace_back(kCourierNpc);
+    }
+    if (done(kMapPiecesObjective)) {
+        airport.destroyedObjects.insert(airport.destroyedObjects.end(), kMapPieces.begin(),
+                                        kMapPieces.end());
     }
 }
 

@@ -35,6 +35,9 @@ namespace {
 
 constexpr const char* kCourierBagsStep = airport_story::kCourierBagsObjective;
 constexpr const char* kMapPiecesStep = airport_story::kMapPiecesObjective;
+// Where the three pieces lie, in the order the walk picks them up.
+const std::vector<const char*> kPieceSpots{"MapPieceByTheStairs", "MapPieceByTheApron",
+                                           "MapPieceByTheGate"};
 constexpr const char* kPilotMapStep = airport_story::kPilotMapObjective;
 const engine::Vector3 kPilotPost{-8.5F, 0.0F, 6.5F};
 const engine::Vector3 kByTheMapBoard{-11.5F, 0.0F, 6.5F};
@@ -186,11 +189,9 @@ TEST_F(AirportPilot, HisBubbleShowsThePiecesFoundAndEachPieceGainedArrivesInTheD
     EXPECT_FALSE(Pieces().IsActive());
     EXPECT_FALSE(Project<ITimeService>().GameIsPaused());
 
-    const std::vector<const char*> spots{"MapPieceByTheStairs", "MapPieceByTheApron",
-                                         "MapPieceByTheGate"};
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        SCOPED_TRACE(spots[i]);
-        auto* piece = Named<LootResource>(spots[i]);
+    for (std::size_t i = 0; i < kPieceSpots.size(); ++i) {
+        SCOPED_TRACE(kPieceSpots[i]);
+        auto* piece = Named<LootResource>(kPieceSpots[i]);
         ASSERT_NE(piece, nullptr);
         Stand(piece->transform()->Position());
         ASSERT_TRUE(PiecesShown());
@@ -229,6 +230,9 @@ TEST_F(AirportPilot, WithEveryPieceFoundHeHandsTheMapOverAndHisBoardShowsItWhole
     EXPECT_EQ(Project<IObjectiveSystem>().GetCurrentObjective()->Name(),
               "Take the map from the pilot");
     EXPECT_EQ(Board(), kBoardTorn);
+    for (const char* spot : kPieceSpots) {
+        EXPECT_FALSE(Active(spot)) << spot << " was picked up";
+    }
     ASSERT_TRUE(PilotStandsAt(kPilotPost));
     SpeechBubble* offer = PilotBubble();
     ASSERT_NE(offer, nullptr);
