@@ -29,8 +29,8 @@ constexpr const char* kWingStep = airport_story::kPlaneWingObjective;
 
 // Past the scientist, the wing's repair run out: the player walks over from the terminal and
 // claims it, which does the wing's step and unlocks the island; the panel asks for the flight,
-// the HUD's map button opens the expedition map on the island and its enter button flies there,
-// where the plane lands. The next start opens on the island, landed.
+// the travel panel's map button opens the expedition map on the island and its enter button
+// flies there, where the plane lands. The next start opens on the island, landed.
 TEST(AirportPlaneWingRun, TheWingsClaimUnlocksTheIslandAndTheFlightLandsThere) {
     SaveFolder save;
     game::GameSaveDataV2 player = airport_story::PlayerAtTheAirport();
@@ -45,7 +45,8 @@ TEST(AirportPlaneWingRun, TheWingsClaimUnlocksTheIslandAndTheFlightLandsThere) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_TRUE(run.errors.empty()) << run.log;
     EXPECT_THAT(run.taps, ElementsAre("UI/Dialogs/ClaimDialog/Claim",
-                                      "UI/Dialogs/GameplayDialog/ExpeditionMapButton",
+                                      "UI/Dialogs/GameplayDialog/TravelButtonHolder/"
+                                      "TravelPanel/Expeditions/MapButton",
                                       "UI/Dialogs/ExpeditionMapDialog/InfoWidgets/"
                                       "ExpeditionMapHubInfoWidget/EnterHub/Enter"))
         << run.log;

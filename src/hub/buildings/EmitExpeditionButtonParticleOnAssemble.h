@@ -14,8 +14,8 @@ class IUIManager;
 class RepairableBuildingBehaviour;
 
 // A building whose claim opens the way out sends a sprite from the claim dialog's picture to
-// the expedition button (to the travel button while that one is hidden), which then shows
-// that the hub can be left.
+// the expedition button (to the travel button while the travel panel stands in for it), whose
+// map button then shows that the hub can be left.
 class EmitExpeditionButtonParticleOnAssemble : public engine::Component,
                                                public engine::IInjectable {
 public:

@@ -64,6 +64,7 @@ protected:
         airport_story::CompleteSteps(progress, airport_story::StepsBefore(step));
         ASSERT_NO_FATAL_FAILURE(BootInto(progress, stock));
         ASSERT_EQ(session->ActiveSceneName(), "AirportHub");
+        Frames(1);  // the HUD's first frame, where its travel panel takes the map button's place
     }
     RepairableBuildingBehaviour& Wing() {
         auto* wing = NamedComponent<RepairableBuildingBehaviour>(session->World(), "PlaneWing");

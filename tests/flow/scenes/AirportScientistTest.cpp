@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/expeditions/ITravelButtonFlight.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
@@ -18,6 +20,7 @@
 #include "tests/flow/scenes/HubStage.h"
 #include "tests/support/AirportStory.h"
 #include "ui/core/Button.h"
+#include "ui/hud/GameplayDialog.h"
 
 // The scientist's script on the shipped airport: he waits near the airport's centre until its
 // story reaches him, then his bubble reads on and its claim hands over the gas masks (once, on
@@ -118,8 +121,8 @@ TEST_F(AirportScientist, WaitsSilentUntilTheAirportsStoryReachesHim) {
 }
 
 // His step current, his bubble reads on and its claim gives the 3 gas masks, marks the reward
-// given and completes his step; he walks to his field lab and says his line there. The next
-// entry stands him there at once and gives nothing again.
+// given, flies the HUD's travel button in and completes his step; he walks to his field lab
+// and says his line there. The next entry stands him there at once and gives nothing again.
 TEST_F(AirportScientist, HisBubbleGivesTheGasMasksAndHeGoesToHisFieldLab) {
     ASSERT_NO_FATAL_FAILURE(LoadAirport(BeforeTheScientist()));
     Objective* current = Project<IObjectiveSystem>().GetCurrentObjective();
@@ -133,9 +136,16 @@ TEST_F(AirportScientist, HisBubbleGivesTheGasMasksAndHeGoesToHisFieldLab) {
               "You got past the terminal! I study the zombie nests. Their air is poison to "
               "anyone who goes down unprotected.");
     const int masks = Masks();
+    auto* hud = SceneUi().GetDialog<GameplayDialog>();
+    ASSERT_NE(hud, nullptr);
+    ITravelButtonFlight* travel = hud->GetExpandableTravelButton();
+    ASSERT_NE(travel, nullptr) << "the HUD holds the travel button";
+    int flights = 0;
+    const engine::ScopedSubscription flown(travel->OnIconFlightStarted(), [&] { ++flights; });
 
     EXPECT_EQ(ReadThroughAndClaim(), "Claim");
     EXPECT_EQ(Masks(), masks + 3);
+    EXPECT_EQ(flights, 1) << "the grant flies the travel button in, the way to the nests";
     EXPECT_TRUE(Project<ICheckpointService>().IsCheckpointCompleted(kRewardGiven));
     EXPECT_TRUE(Completed(kTalkToScientist));
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,8 +10,7 @@
 #include "support/ErrorLines.h"
 #include "support/TaskFailure.h"
 #include "tests/flow/scenes/HubStage.h"
-#include "tests/support/AirportStory.h"
-#include "tests/support/IslandStory.h"
+#include "tests/flow/scenes/ShippedHubs.h"
 #include "ui/core/Dialog.h"
 
 // Every hub places the dialogs that the shared HUD, the shop, the offers, the rewards, the
@@ -27,8 +24,6 @@ namespace {
 //   RadioStationDialog, RadioOfferDialog            the camp's radio station
 //   SmallWidgetsDialog, ResourceConvertingCancelDialog  the camp's producing buildings
 //   DefendZoneDialog                                the camp yard's fight
-//   ZombieNestsMapDialog, ZombieNestsTutorialDialog,
-//   ZombieNestsCpBalanceRewardDialog                the camp's zombie nests
 //   ComingSoonDialog                                the camp's buildings still to come
 //   CourierDialog                                   the camp's courier
 //   TrainDialog, TrainOfferDialog                   the camp's train
@@ -50,6 +45,8 @@ const std::vector<std::string> kSharedDialogs = {
     "WeaponUpgradedNotificationDialog", "InterstitialDialog", "SupportDialog", "RepairDialog",
     "ClaimDialog", "ExpeditionMapDialog", "ExpeditionZoneLevelsDialog",
     "ExpeditionBossDifficultyDialog",
+    // the travel panel's zombie nests
+    "ZombieNestsMapDialog", "ZombieNestsTutorialDialog", "ZombieNestsCpBalanceRewardDialog",
     // the shop
     "ShopDialog", "PaidSkipProgressDialog", "PaidGetResourceDialog", "PurchaseConfirmationDialog",
     "NotEnoughCoinsDialog", "NotEnoughGemsDialog", "NotEnoughMaterialsDialog", "CrateOpeningDialog",
@@ -69,16 +66,8 @@ const std::vector<std::string> kSharedDialogs = {
     "MakeshiftLiftOfferDialog", "LowCpDialog", "DailyResources1xOfferDialog",
     "DailyResources3xOfferDialog", "CombatPowerOfferDialog", "RaceEventOfferDialog"};
 
-struct Hub {
-    std::string scene;
-    std::function<void(GameSaveDataV2&)> player;
-};
-
-void PrintTo(const Hub& hub, std::ostream* out) {
-    *out << hub.scene;
-}
-
-class HubDialogs : public session_test::HubStage, public ::testing::WithParamInterface<Hub> {
+class HubDialogs : public session_test::HubStage,
+                   public ::testing::WithParamInterface<session_test::ShippedHub> {
 protected:
     // The dialog of that registered class as the hub's UI manager gives it, or why not.
     std::string Get(const std::string& name) {
@@ -109,19 +98,8 @@ TEST_P(HubDialogs, GetEverySharedDialogWithoutAnError) {
     EXPECT_EQ(test_support::ErrorLinesOf(log), std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedHubs, HubDialogs,
-                         ::testing::Values(Hub{"CampHub", [](GameSaveDataV2&) {}},
-                                           Hub{"AirportHub",
-                                               [](GameSaveDataV2& record) {
-                                                   record = airport_story::PlayerAtTheAirport();
-                                               }},
-                                           Hub{"WendriksIslandHub",
-                                               [](GameSaveDataV2& record) {
-                                                   record = island_story::PlayerAtTheIsland(true);
-                                               }}),
-                         [](const ::testing::TestParamInfo<Hub>& info) {
-                             return info.param.scene;
-                         });
+INSTANTIATE_TEST_SUITE_P(ShippedHubs, HubDialogs, ::testing::ValuesIn(session_test::ShippedHubs()),
+                         session_test::SceneOf);
 
 }  // namespace
 }  // namespace game
