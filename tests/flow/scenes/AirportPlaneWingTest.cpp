@@ -39,6 +39,7 @@
 #include "tests/support/AirportStory.h"
 #include "ui/dialogs/InfoText.h"
 #include "ui/dialogs/InformationalDialog.h"
+#include "ui/hud/ExpandableTravelWidget.h"
 #include "ui/hud/GameplayDialog.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 
@@ -84,6 +85,17 @@ protected:
             throw std::logic_error("the HUD shows no one map button with its notice and glow");
         }
         return *shown.front();
+    }
+    // The travel panel that stands in for the HUD's map button while the nests are open.
+    ExpandableTravelWidget& TravelPanel() {
+        auto* hud = Ui().GetDialog<GameplayDialog>();
+        auto* panel = hud != nullptr
+                          ? hud->gameObject()->GetComponentInChildren<ExpandableTravelWidget>(false)
+                          : nullptr;
+        if (panel == nullptr) {
+            throw std::logic_error("the HUD shows no travel panel");
+        }
+        return *panel;
     }
     static bool CallsForATrip(ExpeditionMapButton& button) {
         return button.glow->ActiveSelf() && button.regularNotification->ActiveSelf();
@@ -147,6 +159,10 @@ TEST_F(AirportPlaneWing, TheWingsClaimUnlocksTheIslandAndCallsForTheFlight) {
     }
     EXPECT_FALSE(Maps().IsMapUnlocked(MapType::WendriksIslandHub))
         << "a running repair opens nothing";
+    ExpandableTravelWidget& panel = TravelPanel();
+    panel.CloseWidget();
+    ASSERT_NE(panel.notificationIcon.Get(), nullptr);
+    EXPECT_FALSE(panel.notificationIcon->ActiveSelf());
     wing.FinishAction();
 
     ASSERT_TRUE(wing.Assembled());
@@ -156,6 +172,7 @@ TEST_F(AirportPlaneWing, TheWingsClaimUnlocksTheIslandAndCallsForTheFlight) {
     EXPECT_EQ(Current()->Name(), "Fly to the island");
     ExpeditionMapButton& button = HudMapButton();
     EXPECT_TRUE(Step([&] { return CallsForATrip(button); })) << "the flight is called for";
+    EXPECT_TRUE(panel.notificationIcon->ActiveSelf()) << "the collapsed panel shows its dot";
     ExpeditionMapHubInfoWidget* unlocked = IslandPanel();
     ASSERT_NE(unlocked, nullptr);
     EXPECT_FALSE(unlocked->lockIcon->ActiveSelf());
