@@ -117,6 +117,8 @@ constexpr std::string_view kOneWayTeleports =
     "mall, the museum), whose level chunks do not ship yet (the mall ships only its arena)";
 constexpr std::string_view kFloatingTextKinds =
     "the floating texts' common base: scenes place its damage, currency and pulse kinds";
+constexpr std::string_view kTimerKinds =
+    "the HUD countdowns' common base: the HUD places its speed, damage and double-damage kinds";
 constexpr std::string_view kCharacterBodies =
     "the dressed figures' common base: templates place its equipment-preview and race-bot kinds";
 constexpr std::string_view kCinematicScenery =
@@ -216,6 +218,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SpawnEnemiesOnObjectiveCompleted",
      "it has no effect (its spawn step is empty), so no placement would show"},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
+    {"TimerWidget", kTimerKinds},
     {"TrainRepairableBehaviour", kTrainRepair},
     {"UISpriteFlightSequence", kStagedFlights},
 };
