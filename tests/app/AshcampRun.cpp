@@ -116,6 +116,17 @@ long long ClockOffsetTo(long long unixSeconds) {
     return unixSeconds - ShiftedNow();
 }
 
+long long WithinOneDay(long long span) {
+    constexpr long long kDay = 86'400;
+    constexpr long long kMargin = 300;  // the runs' own minutes of play and start-up
+    const long long timeOfDay = ShiftedNow() % kDay;
+    if (timeOfDay + span + kMargin < kDay) {
+        return 0;
+    }
+    // On to Tuesday, which the weekly sandwich window leaves closed too.
+    return kDay - timeOfDay + kMargin;
+}
+
 RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data,
                      const std::filesystem::path& inputScript, const ExpectedErrors& expectedErrors,
                      long long clockOffset) {

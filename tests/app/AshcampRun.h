@@ -150,6 +150,10 @@ long long WeekdayShift();
 long long ShiftedNow();
 // The clock offset that puts a run's server clock at that moment.
 long long ClockOffsetTo(long long unixSeconds);
+// An offset, never back, under which the next `span` seconds of run clock lie in one day: none
+// unless ShiftedNow() is that close to midnight, else past the next day's first minutes. Runs
+// that wait out a timer keep the same daily rotations (the train's set, say) before and after.
+long long WithinOneDay(long long span);
 
 // Runs the built game for `frames` stepped frames on the save folder, with the shipped data
 // or the given data folder, and the input script when given. The test fails on every error

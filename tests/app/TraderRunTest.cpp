@@ -56,7 +56,9 @@ TEST(TraderRun, APaidTradeDealsWaitsOutARestartAndItsCoinsAreClaimedForGood) {
     SaveFolder save;
     save.StoreSave("CampWithPlankStock");
 
-    const RunResult deal = RunAshcamp(save, kDealFrames, {}, kDealScript);
+    // The train's set is the day's: the clock does not pass midnight in the trade's wait.
+    const long long day = app_test::WithinOneDay(kPlanksWait);
+    const RunResult deal = RunAshcamp(save, kDealFrames, {}, kDealScript, {}, day);
 
     ASSERT_EQ(deal.exitCode, 0) << deal.log;
     EXPECT_THAT(deal.fight, Contains("dialog: TraderDialog opened"));
@@ -72,7 +74,7 @@ TEST(TraderRun, APaidTradeDealsWaitsOutARestartAndItsCoinsAreClaimedForGood) {
     EXPECT_THAT(trainSet, Not(IsEmpty()));
     const int coins = Held(paid, "currency_coins");
 
-    const RunResult claim = RunAshcamp(save, kClaimFrames, {}, kClaimScript, {}, kPlanksWait);
+    const RunResult claim = RunAshcamp(save, kClaimFrames, {}, kClaimScript, {}, day + kPlanksWait);
 
     ASSERT_EQ(claim.exitCode, 0) << claim.log;
     EXPECT_THAT(claim.taps, Contains(HasSubstr("/Action/Badge")));
@@ -83,7 +85,7 @@ TEST(TraderRun, APaidTradeDealsWaitsOutARestartAndItsCoinsAreClaimedForGood) {
     EXPECT_EQ(TrainSet(claimed), trainSet);
     EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "currency_coins"), coins + 50);
 
-    const RunResult again = RunAshcamp(save, 200, {}, {}, {}, kPlanksWait);
+    const RunResult again = RunAshcamp(save, 200, {}, {}, {}, day + kPlanksWait);
 
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_THAT(again.loot, Not(Contains(HasSubstr("currency_coins"))));
