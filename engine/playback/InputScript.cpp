@@ -3,13 +3,16 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -202,6 +205,47 @@ const RectTransform* FindElement(const World& world, const std::string& path) {
     return nullptr;
 }
 
+// An object's path from its scene root as a script names it: an index only after a sibling of
+// the same name.
+std::string PathOf(const Transform& transform) {
+    std::string path;
+    for (const Transform* node = &transform; node != nullptr; node = node->Parent()) {
+        const GameObject& object = *node->gameObject();
+        std::size_t before = 0;
+        if (const Transform* parent = node->Parent()) {
+            for (int i = 0; i < parent->ChildCount() && parent->GetChild(i) != node; ++i) {
+                before += parent->GetChild(i)->gameObject()->Name() == object.Name() ? 1 : 0;
+            }
+        } else if (const Scene* scene = object.GetScene()) {
+            for (const GameObject* root : scene->RootObjects()) {
+                if (root == &object) {
+                    break;
+                }
+                before += root->Name() == object.Name() ? 1 : 0;
+            }
+        }
+        const std::string step =
+            object.Name() + (before > 0 ? "[" + std::to_string(before) + "]" : std::string());
+        path = path.empty() ? step : step + "/" + path;
+    }
+    return path;
+}
+
+// What the touch at the point reaches first, by path, when that is not the element itself or
+// inside it.
+std::string OtherOnTop(const RectTransform& element, Vector2 point) {
+    const EventSystem* events = EventSystem::Current();
+    if (events == nullptr) {
+        return {};
+    }
+    const std::vector<RaycastResult> hits = events->RaycastAll(point);
+    const GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (top == nullptr || top->transform()->IsChildOf(element)) {
+        return {};
+    }
+    return PathOf(*top->transform());
+}
+
 // Touches the element at `across`: fractions of its width and height from its lower left.
 InputScript::TapResult Tap(const World& world, const std::string& path, Vector2 across) {
     const RectTransform* rect = FindElement(world, path);
@@ -215,7 +259,7 @@ InputScript::TapResult Tap(const World& world, const std::string& path, Vector2 
     const Vector2 point = RectTransformUtility::WorldToScreenPoint(
         canvas != nullptr ? canvas->EventCamera() : nullptr, at);
     Input::BeginTouch(kFinger, point);
-    return {path, point};
+    return {path, point, OtherOnTop(*rect, point)};
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ public:
     struct TapResult {
         std::string path;
         std::optional<Vector2> point;
+        // The UI object the touch reaches first when that is neither the element nor inside
+        // it (a dialog or panel over it), by its path; empty otherwise.
+        std::string landsOn = {};
     };
 
     const std::string& Error() const { return error_; }

@@ -115,7 +115,7 @@ protected:
     InputScriptFeed() {
         RectTransform& panel = scene.AddRect("Panel");
         scene.AddImageRect("Button", {-300, 0}, {100, 40}, &panel);
-        scene.AddImageRect("Button", {200, -100}, {200, 80}, &panel);
+        secondButton = &scene.AddImageRect("Button", {200, -100}, {200, 80}, &panel);
         scene.AddImageRect("Hidden", {0, 0}, {50, 50}, &panel).gameObject()->SetActive(false);
         scene.Step();
     }
@@ -136,6 +136,7 @@ protected:
     }
 
     UiTestScene scene;
+    RectTransform* secondButton = nullptr;
 };
 
 TEST_F(InputScriptFeed, EachFrameFeedsItsStepsAndReportsItsTaps) {
@@ -208,6 +209,27 @@ TEST_F(InputScriptFeed, EachFrameFeedsItsStepsAndReportsItsTaps) {
         EXPECT_FLOAT_EQ(read.horizontal, expected.read.horizontal);
         EXPECT_FLOAT_EQ(read.vertical, expected.read.vertical);
     }
+}
+
+// A tap names what its touch reaches first when something else lies over the element: an
+// object drawn later over it, by its path (with the index a script would use); never the
+// element's own children.
+TEST_F(InputScriptFeed, ATapNamesWhatLiesOverItsElement) {
+    scene.AddImageRect("Icon", {0, 0}, {20, 20}, secondButton);
+    scene.AddImageRect("Cover", {500, 300}, {10, 10});
+    scene.AddImageRect("Cover", {-300, 0}, {120, 60});
+    scene.Step();
+    InputScript script = InputScript::Parse(
+        "0 tap Canvas/Panel/Button\n"
+        "0 tap Canvas/Panel/Button[1]\n"
+        "0 tap Canvas/Cover\n",
+        "s.input");
+    ASSERT_EQ(script.Error(), "");
+    const std::vector<InputScript::TapResult> taps = script.FeedAfterFrame(0, scene.GetWorld());
+    ASSERT_EQ(taps.size(), 3U);
+    EXPECT_EQ(taps[0].landsOn, "Canvas/Cover[1]") << "the second cover lies over the button";
+    EXPECT_EQ(taps[1].landsOn, "") << "its own icon is the button's";
+    EXPECT_EQ(taps[2].landsOn, "") << "nothing lies over the first cover";
 }
 
 }  // namespace
