@@ -202,11 +202,11 @@ void GameRunner::AfterFrame() {
         if (tap.point) {
             std::printf("input: tap %s at %.0f %.0f\n", tap.path.c_str(), tap.point->x,
                         tap.point->y);
-            if (!tap.landsOn.empty()) {
-                std::printf("input: the touch lands on %s, which lies over it\n",
-                            tap.landsOn.c_str());
-            }
             std::fflush(stdout);
+            if (!tap.landsOn.empty()) {
+                std::fprintf(stderr, "[Error] tap: the touch on \"%s\" lands on \"%s\", over it\n",
+                             tap.path.c_str(), tap.landsOn.c_str());
+            }
         } else {
             std::fprintf(stderr, "[Error] tap: no active UI element at \"%s\"\n", tap.path.c_str());
         }

@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -231,17 +232,28 @@ std::string PathOf(const Transform& transform) {
     return path;
 }
 
-// What the touch at the point reaches first, by path, when that is not the element itself or
-// inside it.
+// What a press on the object reaches: the nearest pointer-down handler up from it, else the
+// nearest click handler.
+GameObject* PressHandler(GameObject* object) {
+    GameObject* down = ExecuteEvents::GetEventHandler<IPointerDownHandler>(object);
+    return down != nullptr ? down : ExecuteEvents::GetEventHandler<IPointerClickHandler>(object);
+}
+
+// What the touch at the point reaches first, by path, when that is neither the element nor
+// inside it and its press goes elsewhere than the element's would.
 std::string OtherOnTop(const RectTransform& element, Vector2 point) {
     const EventSystem* events = EventSystem::Current();
     if (events == nullptr) {
         return {};
     }
     const std::vector<RaycastResult> hits = events->RaycastAll(point);
-    const GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
     if (top == nullptr || top->transform()->IsChildOf(element)) {
         return {};
+    }
+    GameObject* pressed = PressHandler(top);
+    if (pressed != nullptr && pressed == PressHandler(element.gameObject())) {
+        return {};  // an icon over the element, say, that hands the press to the same button
     }
     return PathOf(*top->transform());
 }

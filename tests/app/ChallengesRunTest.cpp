@@ -79,8 +79,8 @@ TEST(ChallengesRun, AClaimedDailyChallengeAndItsSlotSurviveARestart) {
               coins);
 }
 
-// Before the garage door the expeditions are locked: the map button opens the unlock dialog
-// listing the door.
+// Before the garage door the expeditions are locked: the map button forces the unlock dialog
+// listing the door, and once it is closed the button's press opens it again.
 TEST(ChallengesRun, AFreshCampsMapButtonTellsWhatOpensTheExpeditions) {
     SaveFolder save;
     save.StoreRecord(app_test::HubPlayer());
@@ -89,8 +89,10 @@ TEST(ChallengesRun, AFreshCampsMapButtonTellsWhatOpensTheExpeditions) {
         RunAshcamp(save, 320, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/LockedMap.input");
 
     ASSERT_EQ(played.exitCode, 0) << played.log;
-    EXPECT_THAT(played.taps, ElementsAre(kMapButton)) << played.log;
-    EXPECT_THAT(played.fight, Contains("dialog: FeatureUnlockDialog opened")) << played.log;
+    EXPECT_THAT(played.taps, ElementsAre("UI/Dialogs/FeatureUnlockDialog/CloseButton", kMapButton))
+        << played.log;
+    EXPECT_THAT(played.fight, Contains("dialog: FeatureUnlockDialog opened").Times(2))
+        << played.log;
     EXPECT_THAT(played.fight, ::testing::Not(Contains("dialog: ExpeditionMapDialog opened")))
         << played.log;
 }

@@ -75,7 +75,10 @@
 // The engine's UI components carry no field set of their own; scene files place them with
 // their defaults, and the game's components fill them in.
 namespace engine {
-void Describe(Schema<Canvas>&) {}
+// A tool's overlay made outside the scenes draws, and takes touches, above the scene's UI.
+void Describe(Schema<Canvas>& s) {
+    s.Field("sortingOrder", &Canvas::sortingOrder);
+}
 // A group may start faded out, as a toast that shows only on its event.
 void Describe(Schema<CanvasGroup>& s) {
     s.Computed("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);

@@ -11,6 +11,7 @@
 #include "engine/playback/InputScript.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestScene.h"
 
 namespace engine {
@@ -212,24 +213,30 @@ TEST_F(InputScriptFeed, EachFrameFeedsItsStepsAndReportsItsTaps) {
 }
 
 // A tap names what its touch reaches first when something else lies over the element: an
-// object drawn later over it, by its path (with the index a script would use); never the
-// element's own children.
+// object drawn later over it, by its path (with the index a script would use). Not the
+// element's own children, nor an object over it that hands the press to the same control.
 TEST_F(InputScriptFeed, ATapNamesWhatLiesOverItsElement) {
     scene.AddImageRect("Icon", {0, 0}, {20, 20}, secondButton);
-    scene.AddImageRect("Cover", {500, 300}, {10, 10});
+    RectTransform& toggle = scene.AddImageRect("Toggle", {400, 300}, {100, 100});
+    toggle.gameObject()->AddComponent<Toggle>();
+    scene.AddImageRect("Badge", {0, 0}, {40, 40}, &toggle);
+    scene.AddImageRect("Arrow", {0, 0}, {60, 60}, &toggle);
+    scene.AddImageRect("Cover", {-500, 300}, {10, 10});
     scene.AddImageRect("Cover", {-300, 0}, {120, 60});
     scene.Step();
     InputScript script = InputScript::Parse(
         "0 tap Canvas/Panel/Button\n"
         "0 tap Canvas/Panel/Button[1]\n"
-        "0 tap Canvas/Cover\n",
+        "0 tap Canvas/Cover\n"
+        "0 tap Canvas/Toggle/Badge\n",
         "s.input");
     ASSERT_EQ(script.Error(), "");
     const std::vector<InputScript::TapResult> taps = script.FeedAfterFrame(0, scene.GetWorld());
-    ASSERT_EQ(taps.size(), 3U);
+    ASSERT_EQ(taps.size(), 4U);
     EXPECT_EQ(taps[0].landsOn, "Canvas/Cover[1]") << "the second cover lies over the button";
     EXPECT_EQ(taps[1].landsOn, "") << "its own icon is the button's";
     EXPECT_EQ(taps[2].landsOn, "") << "nothing lies over the first cover";
+    EXPECT_EQ(taps[3].landsOn, "") << "the arrow over the badge presses the same toggle";
 }
 
 }  // namespace
