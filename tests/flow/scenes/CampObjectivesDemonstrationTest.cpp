@@ -267,7 +267,12 @@ private:
         if (input != nullptr) {
             for (const auto& tap :
                  input->FeedAfterFrame(session->Loop().FramesStepped(), session->World())) {
-                (tap.point ? tapped : missed).push_back(tap.path);
+                // A touch that lands on something over the element misses it, as in the app.
+                if (tap.point && tap.landsOn.empty()) {
+                    tapped.push_back(tap.path);
+                } else {
+                    missed.push_back(tap.path + (tap.point ? " under " + tap.landsOn : ""));
+                }
             }
         }
     }
