@@ -13,7 +13,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -232,13 +231,6 @@ std::string PathOf(const Transform& transform) {
     return path;
 }
 
-// What a press on the object reaches: the nearest pointer-down handler up from it, else the
-// nearest click handler.
-GameObject* PressHandler(GameObject* object) {
-    GameObject* down = ExecuteEvents::GetEventHandler<IPointerDownHandler>(object);
-    return down != nullptr ? down : ExecuteEvents::GetEventHandler<IPointerClickHandler>(object);
-}
-
 // What the touch at the point reaches first, by path, when that is neither the element nor
 // inside it and its press goes elsewhere than the element's would.
 std::string OtherOnTop(const RectTransform& element, Vector2 point) {
@@ -251,8 +243,8 @@ std::string OtherOnTop(const RectTransform& element, Vector2 point) {
     if (top == nullptr || top->transform()->IsChildOf(element)) {
         return {};
     }
-    GameObject* pressed = PressHandler(top);
-    if (pressed != nullptr && pressed == PressHandler(element.gameObject())) {
+    GameObject* pressed = EventSystem::PressTarget(top);
+    if (pressed != nullptr && pressed == EventSystem::PressTarget(element.gameObject())) {
         return {};  // an icon over the element, say, that hands the press to the same button
     }
     return PathOf(*top->transform());

@@ -67,6 +67,11 @@ void EventSystem::OnDisable() {
     pointers_.clear();
 }
 
+GameObject* EventSystem::PressTarget(GameObject* over) {
+    GameObject* down = ExecuteEvents::GetEventHandler<IPointerDownHandler>(over);
+    return down != nullptr ? down : ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+}
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     PointerEventData probe;
     probe.position = screenPoint;
@@ -170,11 +175,9 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         if (data.pointerEnter.Get() != over) {
             HandleExitAndEnter(data, over);
         }
-        GameObject* pressedObject = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-            over, data, &IPointerDownHandler::OnPointerDown);
-        if (pressedObject == nullptr) {
-            pressedObject = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        }
+        GameObject* pressedObject = PressTarget(over);
+        ExecuteEvents::Execute<IPointerDownHandler>(pressedObject, data,
+                                                    &IPointerDownHandler::OnPointerDown);
         data.clickCount = pressedObject != nullptr && pressedObject == data.pointerPress.Get()
                               ? data.clickCount + 1
                               : 1;

@@ -34,6 +34,9 @@ public:
     // Every hit at the screen point, topmost first: overlay canvases above the others, then
     // by sorting order, then canvases later in the hierarchy above earlier ones, then draw order.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // The object a press over this one goes to: the nearest pointer-down handler from it
+    // upwards, else the nearest click handler; nullptr when none.
+    static GameObject* PressTarget(GameObject* over);
     // Whether the pointer is over a UI object now (for a touch: while it is down).
     bool IsPointerOverGameObject(int pointerId = MousePointerId) const;
     // The live data of a pointer, or nullptr.
